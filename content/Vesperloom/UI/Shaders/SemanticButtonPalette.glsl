@@ -9,14 +9,14 @@ uniform float _SelectedStrength;
 uniform float _DisabledStrength;
 
 const vec3 KeyGreen = vec3(0.4, 0.85, 0.1);
-const vec3 SelectedOutline = vec3(1.0, 0.72, 0.08);
+const vec3 SelectedOutline = vec3(0.98, 0.62, 0.04);
 const vec3 DisabledGrey = vec3(0.66, 0.65, 0.66);
 
 vec4 Shade(vec4 texel, vec2 uv)
 {
     float green = max(texel.g - texel.r, 0.0) / (KeyGreen.g - KeyGreen.r);
     vec3 gloss = max(texel.rgb - green * KeyGreen, 0.0);
-    // About 1 on the face, 0.7 on the lip and 0.36 on the outline.
+    // About 1 on the face, 0.74 on the lip and 0.44 on the outline.
     float light = texel.g / max(texel.a * KeyGreen.g, 0.001);
 
     vec3 face = mix(_FaceColorA.rgb, _FaceColorB.rgb, uv.x * _GradientStrength);
@@ -26,8 +26,8 @@ vec4 Shade(vec4 texel, vec2 uv)
     vec3 color = gloss + green * face;
 
     // A selected button is lit up and wears a golden outline; the drop shadow has no green and stays.
-    float outline = clamp((0.66 - light) * 4.0, 0.0, 1.0);
-    vec3 selected = mix(color + 0.1 * green, SelectedOutline * min(green * 2.8, texel.a), outline);
+    float outline = clamp((0.7 - light) * 4.0, 0.0, 1.0);
+    vec3 selected = mix(color + 0.1 * green, SelectedOutline * min(green * 2.3, texel.a), outline);
     color = mix(color, selected, _SelectedStrength);
 
     return vec4(min(color, texel.a), texel.a);
