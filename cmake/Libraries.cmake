@@ -1,0 +1,13 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(box2d REQUIRED)
+
+pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 stb)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile vorbis theoradec ogg)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

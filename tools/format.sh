@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Formats the C++ sources. With --check it only says whether they are formatted.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=(-i)
+[[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
+find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$(nproc)" -n 40 clang-format "${mode[@]}"
