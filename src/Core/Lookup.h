@@ -12,7 +12,7 @@ template <class List, class Field, class Value>
 auto* FindBy(List& list, Field field, const Value& value)
 {
     const auto found = std::ranges::find(list, value, field);
-    return found == list.end() ? nullptr : &*found;
+    return found == std::ranges::end(list) ? nullptr : &*found;
 }
 
 inline bool ContainsId(const std::vector<std::string>& ids, std::string_view id)

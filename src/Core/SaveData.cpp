@@ -8,13 +8,6 @@ namespace Vesperloom {
 
 namespace {
 
-std::string GuestName(std::string_view playerId)
-{
-    constexpr std::size_t SuffixLength = 4;
-    const std::u32string id = DecodeUtf8(playerId);
-    return "GUEST " + (id.size() < SuffixLength ? "0001" : ToUpper(EncodeUtf8(id.substr(id.size() - SuffixLength))));
-}
-
 void EnsureOwnedAndEquipped(std::vector<std::string>& owned, std::string& equipped, std::string_view defaultId)
 {
     AddId(owned, defaultId);
@@ -33,12 +26,19 @@ std::int64_t LifetimeStatsData::TotalTrackedCoinsEarned() const
     return total;
 }
 
+std::string PlayerProfileData::GuestName() const
+{
+    constexpr std::size_t SuffixLength = 4;
+    const std::u32string id = DecodeUtf8(LocalPlayerId);
+    return "GUEST " + (id.size() < SuffixLength ? "0001" : ToUpper(EncodeUtf8(id.substr(id.size() - SuffixLength))));
+}
+
 void PlayerProfileData::EnsureDefaults()
 {
     if (IsBlank(LocalPlayerId))
         LocalPlayerId = NewGuid();
     if (IsBlank(DisplayName))
-        DisplayName = GuestName(LocalPlayerId);
+        DisplayName = GuestName();
     if (IsBlank(AvatarPieceId))
         AvatarPieceId = DefaultAvatarPieceId;
 }
@@ -46,6 +46,7 @@ void PlayerProfileData::EnsureDefaults()
 void SaveData::EnsureDefaults(const EconomyConfigSO* economy)
 {
     SchemaVersion = CurrentSchemaVersion;
+    LoginDayIndex = LoginCyclePosition();
     Profile.EnsureDefaults();
     for (auto& run : RunHistory)
         run.DurationSeconds = std::max(1, run.DurationSeconds);
@@ -69,6 +70,18 @@ PieceProgressData& SaveData::GetOrCreatePieceProgress(std::string_view pieceId)
 {
     auto* progress = FindBy(PieceProgress, &PieceProgressData::PieceId, pieceId);
     return progress ? *progress : PieceProgress.emplace_back(std::string(pieceId));
+}
+
+bool SaveData::IsDiscovered(std::string_view pieceId) const
+{
+    return std::ranges::any_of(PieceProgress, [&](const PieceProgressData& progress) {
+        return progress.PieceId == pieceId && progress.TimesCreated > 0;
+    });
+}
+
+int SaveData::LoginCyclePosition() const
+{
+    return (LoginDayIndex % LoginCycleDays + LoginCycleDays) % LoginCycleDays;
 }
 
 int SaveData::HighestDiscoveredLevel(const PieceCatalogSO& catalog) const

@@ -69,6 +69,8 @@ struct PlayerProfileData {
     std::string DisplayName;
     std::string AvatarPieceId = DefaultAvatarPieceId;
 
+    std::string GuestName() const;
+
     /// Gives a new player an id, a guest name and an avatar.
     void EnsureDefaults();
 
@@ -108,6 +110,7 @@ struct WalletLinkData {
 /// All that is kept of the player. Dates are local and written "yyyy-MM-dd"; an empty one means never.
 struct SaveData {
     static constexpr int CurrentSchemaVersion = 11;
+    static constexpr int LoginCycleDays = 7;
 
     int SchemaVersion = CurrentSchemaVersion;
     int BestScore = 0;
@@ -145,6 +148,11 @@ struct SaveData {
     // What these two return is good until their list next grows.
     RewardedUnlockProgressData& GetOrCreateRewardedProgress(std::string_view contentId);
     PieceProgressData& GetOrCreatePieceProgress(std::string_view pieceId);
+
+    bool IsDiscovered(std::string_view pieceId) const;
+
+    /// LoginDayIndex, wrapped into the cycle whatever was stored.
+    int LoginCyclePosition() const;
 
     /// 0 while nothing is discovered.
     int HighestDiscoveredLevel(const PieceCatalogSO& catalog) const;
