@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/WorldGraphic.h"
+
+namespace Vesperloom {
+
+/// Shows a sprite at its object's pose.
+class SpriteRenderer : public WorldGraphic {
+public:
+    SpriteRef Picture;
+
+private:
+    int TextureSerial() const override;
+    void Draw(Renderer& renderer) const override;
+};
+
+} // namespace Vesperloom

@@ -1,0 +1,190 @@
+#include "Engine/Render/Texture.h"
+
+#include "Base/Log.h"
+#include "Engine/Render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image.h>
+
+namespace Vesperloom {
+
+namespace {
+
+constexpr int TileSize = 32;
+
+/// Filtering reaches this far beyond a visible pixel, the first mipmaps included.
+constexpr int FilterReach = 4;
+
+/// A smaller picture costs less to fill than to cut up.
+constexpr int SmallestCutPicture = 400 * 400;
+
+void Premultiply(Bitmap& bitmap)
+{
+    for (Pixel& pixel : bitmap.Pixels) {
+        if (pixel.A == 255)
+            continue;
+        for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.A + 127) / 255);
+    }
+}
+
+bool TileShowsAnything(const Bitmap& bitmap, int left, int bottom)
+{
+    const int right = std::min(left + TileSize + FilterReach, bitmap.Width);
+    const int top = std::min(bottom + TileSize + FilterReach, bitmap.Height);
+    for (int row = std::max(bottom - FilterReach, 0); row < top; ++row) {
+        for (int column = std::max(left - FilterReach, 0); column < right; ++column) {
+            if (bitmap.At(column, row).A != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Runs of visible tiles, each grown upward for as long as the run above it has the same ends.
+std::vector<Box> FindCoverage(const Bitmap& bitmap)
+{
+    const auto fraction = [&](int column, int row) {
+        return Vec2{Clamp01(static_cast<float>(column) / bitmap.Width),
+                    Clamp01(static_cast<float>(row) / bitmap.Height)};
+    };
+
+    std::vector<Box> boxes;
+    for (int bottom = 0; bottom < bitmap.Height; bottom += TileSize) {
+        for (int left = 0, right = 0; left < bitmap.Width; left = right + TileSize) {
+            right = left;
+            while (right < bitmap.Width && TileShowsAnything(bitmap, right, bottom))
+                right += TileSize;
+            if (right == left)
+                continue;
+
+            const Box run{fraction(left, bottom), fraction(right, bottom + TileSize)};
+            const auto below = std::ranges::find_if(boxes, [&](const Box& box) {
+                return box.Min.X == run.Min.X && box.Max == Vec2{run.Max.X, run.Min.Y};
+            });
+            if (below != boxes.end())
+                below->Max = run.Max;
+            else
+                boxes.push_back(run);
+        }
+    }
+    return boxes;
+}
+
+} // namespace
+
+Texture::Texture(std::string textureName, Bitmap pixels)
+    : name(std::move(textureName)), width(pixels.Width), height(pixels.Height), still(std::move(pixels))
+{}
+
+Texture::Texture(std::filesystem::path pngFile) : name(pngFile.stem()), file(std::move(pngFile))
+{
+    if (!stbi_info(file.c_str(), &width, &height, nullptr))
+        throw std::runtime_error("not a readable picture");
+}
+
+Texture::Texture(std::string textureName, int pixelWidth, int pixelHeight, Format pixelFormat)
+    : name(std::move(textureName)), width(pixelWidth), height(pixelHeight), format(pixelFormat),
+      changing(BytesPerPixel() * width * height)
+{}
+
+Texture::~Texture()
+{
+    if (glName != 0 && Renderer::Exists())
+        glDeleteTextures(1, &glName);
+}
+
+void Texture::Write(int left, int bottom, int blockWidth, int blockHeight, std::span<const std::uint8_t> block)
+{
+    const std::size_t rowBytes = BytesPerPixel() * blockWidth;
+    if (changing.empty() || left < 0 || bottom < 0 || left + blockWidth > width || bottom + blockHeight > height ||
+        block.size() != rowBytes * blockHeight)
+        throw std::logic_error("A block does not fit the texture " + name + ".");
+
+    for (int row = 0; row < blockHeight; ++row) {
+        const std::size_t firstPixel = static_cast<std::size_t>(bottom + row) * width + left;
+        std::copy_n(block.data() + row * rowBytes, rowBytes, changing.data() + firstPixel * BytesPerPixel());
+    }
+    firstStaleRow = endOfStaleRows > 0 ? std::min(firstStaleRow, bottom) : bottom;
+    endOfStaleRows = std::max(endOfStaleRows, bottom + blockHeight);
+}
+
+void Texture::Decode() const
+{
+    if (!decoded)
+        std::call_once(decoding, &Texture::DecodeOnce, this);
+}
+
+void Texture::DecodeOnce() const
+{
+    if (!file.empty()) {
+        try {
+            still = Bitmap::LoadPng(file);
+        } catch (const std::runtime_error&) {
+            damaged = true;
+            still = Bitmap{1, 1};
+        }
+    }
+    if (!still.Pixels.empty()) {
+        opaque = std::ranges::all_of(still.Pixels, [](Pixel pixel) { return pixel.A == 255; });
+        if (!opaque && still.Width * still.Height >= SmallestCutPicture)
+            coverage = FindCoverage(still);
+        Premultiply(still);
+    }
+    decoded = true;
+}
+
+std::span<const Box> Texture::Coverage() const
+{
+    Decode();
+    return coverage;
+}
+
+bool Texture::IsOpaque() const
+{
+    Decode();
+    return opaque;
+}
+
+void Texture::Bind() const
+{
+    if (glName == 0)
+        Upload();
+    glBindTexture(GL_TEXTURE_2D, glName);
+    if (endOfStaleRows > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, width, endOfStaleRows - firstStaleRow,
+                        format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        changing.data() + BytesPerPixel() * width * firstStaleRow);
+        endOfStaleRows = 0;
+    }
+}
+
+void Texture::Upload() const
+{
+    Decode();
+    if (damaged)
+        Log::Warning("Resource " + file.filename().string() + " is damaged and is drawn as nothing.");
+
+    glGenTextures(1, &glName);
+    glBindTexture(GL_TEXTURE_2D, glName);
+    if (changing.empty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, still.Width, still.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     still.Pixels.data());
+        still = Bitmap{};
+    } else {
+        const bool rgba = format == Format::Rgba;
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, changing.data());
+        endOfStaleRows = 0;
+    }
+
+    const bool mipmapped = !file.empty();
+    if (mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace Vesperloom

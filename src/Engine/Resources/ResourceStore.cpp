@@ -1,0 +1,118 @@
+#include "Engine/Resources/ResourceStore.h"
+
+#include "Base/Files.h"
+#include "Base/Log.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Resources/ArtDecoder.h"
+
+#include <fmt/core.h>
+
+namespace Vesperloom {
+
+namespace {
+
+struct SpriteSettings {
+    struct Edges : SpriteBorder {
+        void Fields(JsonArchive& field)
+        {
+            field("Left", Left);
+            field("Bottom", Bottom);
+            field("Right", Right);
+            field("Top", Top);
+        }
+    };
+
+    float PixelsPerUnit = 100;
+    Edges Border;
+
+    void Fields(JsonArchive& field)
+    {
+        field("PixelsPerUnit", PixelsPerUnit);
+        field("Border", Border);
+    }
+};
+
+SpriteRef ReadSprite(const std::filesystem::path& png)
+{
+    const auto sidecar = std::filesystem::path(png).replace_extension(".sprite.json");
+    const auto settings = exists(sidecar) ? FromJson<SpriteSettings>(ReadFile(sidecar)) : SpriteSettings{};
+    if (settings.PixelsPerUnit <= 0)
+        throw std::runtime_error("PixelsPerUnit must be above 0");
+    return std::make_shared<Sprite>(std::make_shared<Texture>(png), settings.PixelsPerUnit, settings.Border);
+}
+
+} // namespace
+
+ResourceStore::ResourceStore(std::filesystem::path resourceFolder, bool decodeArtAhead)
+    : folder(std::move(resourceFolder)), decoder(decodeArtAhead ? std::make_unique<ArtDecoder>() : nullptr)
+{}
+
+ResourceStore::~ResourceStore() = default;
+
+SpriteRef ResourceStore::LoadSprite(std::string_view path)
+{
+    return std::static_pointer_cast<const Sprite>(LoadOnce(path, ".png", typeid(Sprite), [this](const auto& file) {
+        const SpriteRef sprite = ReadSprite(file);
+        if (decoder)
+            decoder->Enqueue(*sprite, false);
+        return sprite;
+    }));
+}
+
+void ResourceStore::WarmUp(std::string_view spritePath)
+{
+    if (const SpriteRef sprite = LoadSprite(spritePath); sprite && decoder)
+        decoder->Enqueue(*sprite, true);
+}
+
+bool ResourceStore::IsWarm(std::string_view spritePath)
+{
+    const SpriteRef sprite = LoadSprite(spritePath);
+    return !sprite || !decoder || sprite->GetTexture().IsDecoded();
+}
+
+AssetRef<Shader> ResourceStore::LoadShader(std::string_view path)
+{
+    return std::static_pointer_cast<const Shader>(LoadOnce(path, ".glsl", typeid(Shader), [](const auto& file) {
+        return std::make_shared<Shader>(file.stem(), ReadFile(file));
+    }));
+}
+
+std::optional<std::filesystem::path> ResourceStore::FindFile(std::string_view path, std::string_view extension)
+{
+    const auto name = std::string(path).append(extension);
+    std::error_code unreachable;
+    if (is_regular_file(folder / name, unreachable))
+        return folder / name;
+    misses.insert(name);
+    return std::nullopt;
+}
+
+AssetRef<void> ResourceStore::LoadRecord(std::string_view path, const std::type_info& type, Parser parse)
+{
+    return LoadOnce(path, ".json", type, [this, parse](const auto& file) { return parse(ReadFile(file), *this); });
+}
+
+AssetRef<void> ResourceStore::LoadOnce(std::string_view path, std::string_view extension, const std::type_info& type,
+                                       const Reader& read)
+{
+    auto& loaded = cache[type];
+    if (const auto found = loaded.find(path); found != loaded.end())
+        return found->second;
+    const auto file = FindFile(path, extension);
+    if (!file)
+        return nullptr;
+
+    // Entered as empty first, so that a record which refers to itself finds nothing instead of loading forever.
+    AssetRef<void>& asset = loaded[std::string(path)];
+    try {
+        asset = read(*file);
+    } catch (const std::runtime_error& failure) {
+        Log::Warning(fmt::format("Resource {}{} could not be read: {}", path, extension, failure.what()));
+        misses.insert(std::string(path).append(extension));
+    }
+    return asset;
+}
+
+} // namespace Vesperloom
