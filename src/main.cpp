@@ -1,4 +1,5 @@
 #include "Base/Log.h"
+#include "Desktop/DesktopSdks.h"
 #include "Engine/Engine.h"
 #include "Engine/Host/FolderLock.h"
 #include "Engine/Host/GraphicsWindow.h"
@@ -6,6 +7,7 @@
 #include "Engine/Host/SystemDevice.h"
 #include "Engine/Host/WindowLoop.h"
 #include "Engine/Resources/ResourceStore.h"
+#include "Presentation/Scenes.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -33,6 +35,7 @@ int Play()
     GraphicsWindow window(GraphicsWindow::Kind::Visible);
     SystemDevice device;
     SecretServiceKeyStore keyStore(dataFolder);
+    DesktopSdks sdks(keyStore);
     Engine engine({
         .Device = device,
         .KeyStore = keyStore,
@@ -41,10 +44,13 @@ int Play()
         .ApplicationVersion = VESPERLOOM_VERSION,
         .RandomSeed = static_cast<std::uint32_t>(device.TickCount()),
         .DecodeArtAhead = true,
+        .Sdks = &sdks.Interfaces(),
     });
     SetWindowIcon(window);
 
     WindowLoop loop(window, engine);
+    RegisterScenes(Engine::Scenes());
+    engine.Start(SceneNames::Bootstrap);
     loop.Run();
 
     if (const auto& reason = Engine::AbortReason()) {

@@ -50,8 +50,10 @@ public:
     Renderer& Draw();
     Bitmap Screenshot();
 
-private:
+protected:
     std::function<void(Host&)> configureHost;
+
+private:
     std::unique_ptr<Engine> engine;
 };
 

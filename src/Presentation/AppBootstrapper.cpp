@@ -1,0 +1,224 @@
+#include "Presentation/AppBootstrapper.h"
+
+#include "Base/Log.h"
+#include "Core/Lookup.h"
+#include "Engine/Engine.h"
+#include "Engine/Resources/ResourceStore.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Infrastructure/AndroidLifecycleHandler.h"
+#include "Infrastructure/LocalClock.h"
+#include "Infrastructure/LocalSaveRepository.h"
+#include "Infrastructure/SaveMigrationService.h"
+#include "Meta/AchievementService.h"
+#include "Meta/CollectionService.h"
+#include "Meta/CreatureSkinUnlockService.h"
+#include "Meta/CurrencyService.h"
+#include "Meta/DailyChallengeService.h"
+#include "Meta/LoginRewardService.h"
+#include "Meta/MissionService.h"
+#include "Meta/PlayerProfileService.h"
+#include "Meta/RunHistoryService.h"
+
+namespace Vesperloom {
+
+namespace {
+
+constexpr const char* MissingAssetsMessage = "Vesperloom data assets are missing. Run Vesperloom > Build MVP Project.";
+constexpr float GoldenChanceOnceAwakened = 0.018f;
+
+template <class T>
+void Load(AssetRef<T>& asset, std::string_view path)
+{
+    asset = Engine::Resources().Load<T>(path);
+}
+
+template <class T>
+void LoadOrDefault(AssetRef<T>& asset, std::string_view path)
+{
+    Load(asset, path);
+    if (!asset)
+        asset = std::make_shared<T>();
+}
+
+RunRequest WithGoldenChance(RunRequest request, float chance)
+{
+    request.GoldenChance = Clamp01(chance);
+    return request;
+}
+
+} // namespace
+
+AppBootstrapper::AppBootstrapper() = default;
+AppBootstrapper::~AppBootstrapper() = default;
+
+AppBootstrapper& AppBootstrapper::EnsureRuntime()
+{
+    if (!instance)
+        Engine::Scenes().CreateObject("AppBootstrapper_Runtime").AddComponent<AppBootstrapper>();
+    return *instance;
+}
+
+const ThemeDefinitionSO& AppBootstrapper::ResolveTheme(std::string_view themeId) const
+{
+    if (const auto* listed = themeCatalog->GetById(themeId))
+        return *listed;
+    if (themeId == "moonlight" && moonlightTheme)
+        return *moonlightTheme;
+    if (defaultTheme)
+        return *defaultTheme;
+    static const ThemeDefinitionSO withoutArt;
+    return themeCatalog->Default() ? *themeCatalog->Default() : withoutArt;
+}
+
+const CreatureSkinSetSO* AppBootstrapper::ResolveCreatureSkin(std::string_view skinId) const
+{
+    const auto* set = creatureSkinCatalog->GetById(skinId);
+    return set ? set : creatureSkinCatalog->Default();
+}
+
+const CreatureSkinEntry* AppBootstrapper::ResolveCreatureSkinEntry(const PieceDefinition& definition,
+                                                                   std::optional<std::string_view> skinId) const
+{
+    const auto* set = ResolveCreatureSkin(skinId.value_or(save.EquippedCreatureSkinId));
+    return set ? set->GetEntry(definition.Id) : nullptr;
+}
+
+SpriteRef AppBootstrapper::ResolveCreatureBody(const PieceDefinition& definition,
+                                               std::optional<std::string_view> skinId) const
+{
+    const auto* entry = ResolveCreatureSkinEntry(definition, skinId);
+    return entry && entry->BodySprite ? entry->BodySprite : definition.BodySprite;
+}
+
+void AppBootstrapper::PrepareClassicRun()
+{
+    pendingRunRequest = RunRequest::Classic(Engine::Device().TickCount(), ResolveGoldenChance());
+}
+
+void AppBootstrapper::PrepareDailyRun()
+{
+    pendingRunRequest = WithGoldenChance(daily->CreateRequest(), ResolveGoldenChance());
+}
+
+void AppBootstrapper::PrepareDropLimitRun()
+{
+    pendingRunRequest =
+        RunRequest::DropLimit(Engine::Device().TickCount(), RunRequest::DefaultMaxDrops, ResolveGoldenChance());
+}
+
+void AppBootstrapper::Persist()
+{
+    if (initialized)
+        saveRepository->Save(save);
+}
+
+void AppBootstrapper::Awake()
+{
+    if (instance) {
+        SetEnabled(false);
+        Object().Destroy();
+        return;
+    }
+    instance = this;
+    Object().KeepAcrossScenes();
+
+    if (!ResolveConfigs()) {
+        Log::Error(MissingAssetsMessage);
+        Engine::Abort(MissingAssetsMessage);
+        return;
+    }
+    InitializeServices();
+}
+
+void AppBootstrapper::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool AppBootstrapper::ResolveConfigs()
+{
+    Load(pieceCatalog, "Vesperloom/PieceCatalog");
+    Load(gameBalance, "Vesperloom/GameBalance");
+    Load(missionCatalog, "Vesperloom/MissionCatalog");
+    Load(economyConfig, "Vesperloom/EconomyConfig");
+    LoadOrDefault(feedbackConfig, "Vesperloom/FeedbackConfig");
+    LoadOrDefault(backendConfig, "Vesperloom/BackendConfig");
+    Load(defaultTheme, "Vesperloom/Theme_Default");
+    Load(moonlightTheme, "Vesperloom/Theme_Moonlight");
+    LoadOrDefault(themeCatalog, "Vesperloom/ThemeCatalog");
+    LoadOrDefault(creatureSkinCatalog, "Vesperloom/CreatureSkinCatalog");
+    LoadOrDefault(monetizationConfig, "Vesperloom/MonetizationConfig");
+    LoadOrDefault(legalConfig, "Vesperloom/LegalConfig");
+    return pieceCatalog && gameBalance && missionCatalog && economyConfig;
+}
+
+// The order matters: services hear the event bus in the order they are built, and later ones rely on earlier ones.
+void AppBootstrapper::InitializeServices()
+{
+    const Host& host = Engine::GetHost();
+    saveRepository = std::make_unique<LocalSaveRepository>(host.DataFolder, host.KeyStore);
+    clock = std::make_unique<LocalClock>(host.Device);
+    save = SaveMigrationService::Migrate(saveRepository->Load(), economyConfig.get());
+    RepairEquipment();
+
+    CreateLifecycleHooks();
+    CreateProgressionServices();
+    PrepareClassicRun();
+
+    initialized = true;
+    Persist();
+}
+
+void AppBootstrapper::RepairEquipment()
+{
+    if (CurrentTheme().Id != save.EquippedThemeId || !ContainsId(save.UnlockedThemeIds, save.EquippedThemeId)) {
+        save.EquippedThemeId = ThemeCatalogSO::DefaultId;
+        for (const auto* better : {defaultTheme.get(), themeCatalog->Default()}) {
+            if (better && !better->Id.empty())
+                save.EquippedThemeId = better->Id;
+        }
+    }
+
+    const auto* set = CurrentCreatureSkin();
+    const bool owned = set && (set->UnlockedByDefault() || ContainsId(save.UnlockedCreatureSkinIds, set->Id));
+    if (!owned || set->Id != save.EquippedCreatureSkinId) {
+        const auto* fallback = creatureSkinCatalog->Default();
+        save.EquippedCreatureSkinId = fallback ? fallback->Id : CreatureSkinCatalogSO::DefaultId;
+    }
+}
+
+void AppBootstrapper::CreateLifecycleHooks()
+{
+    lifecycle = &Object().GetOrAddComponent<AndroidLifecycleHandler>();
+    listening += lifecycle->PauseChanged.Subscribe([this](bool paused) { OnPauseChanged(paused); });
+    listening += lifecycle->QuitRequested.Subscribe([this] { Persist(); });
+}
+
+void AppBootstrapper::CreateProgressionServices()
+{
+    const PersistCallback persist = [this] { Persist(); };
+    rewards = std::make_unique<RewardService>(save, *economyConfig, persist);
+    currency = std::make_unique<CurrencyService>(save, *economyConfig, persist);
+    collection = std::make_unique<CollectionService>(save, events, persist);
+    profile = std::make_unique<PlayerProfileService>(save, *pieceCatalog, persist);
+    runHistory = std::make_unique<RunHistoryService>(save, events, *clock, persist);
+    missions = std::make_unique<MissionService>(*missionCatalog, events, *rewards);
+    achievements = std::make_unique<AchievementService>(save, events, *rewards, persist);
+    daily = std::make_unique<DailyChallengeService>(save, *clock, *economyConfig, events, *rewards, persist);
+    loginRewards = std::make_unique<LoginRewardService>(save, *clock, *economyConfig, *rewards);
+    creatureSkinUnlocks = std::make_unique<CreatureSkinUnlockService>(save, creatureSkinCatalog.get(), persist);
+}
+
+void AppBootstrapper::OnPauseChanged(bool paused)
+{
+    if (paused)
+        Persist();
+}
+
+float AppBootstrapper::ResolveGoldenChance() const
+{
+    return save.Lifetime.TotalAwakenings >= 1 ? GoldenChanceOnceAwakened : 0;
+}
+
+} // namespace Vesperloom

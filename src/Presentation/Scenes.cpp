@@ -1,0 +1,22 @@
+#include "Presentation/Scenes.h"
+
+#include "Engine/Scene/SceneManager.h"
+#include "Presentation/AppBootstrapper.h"
+
+namespace Vesperloom {
+
+namespace {
+
+void BuildBootstrapScene(SceneManager& scenes)
+{
+    scenes.CreateObject("AppBootstrapper").AddComponent<AppBootstrapper>();
+}
+
+} // namespace
+
+void RegisterScenes(SceneManager& scenes)
+{
+    scenes.Register(SceneNames::Bootstrap, BuildBootstrapScene);
+}
+
+} // namespace Vesperloom

@@ -1,0 +1,88 @@
+#include "Engine/Scene/SceneManager.h"
+#include "Support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Vesperloom {
+namespace {
+
+TEST(AppBootstrapper, ReplacesEquipmentThatIsUnknownOrNotOwned)
+{
+    const struct {
+        bool owned;
+        std::string world, set, keptWorld, keptSet;
+    } cases[] = {
+        {true, "moonlight", "core", "moonlight", "core"},
+        {false, "moonlight", "core", "default", "competitive"},
+        {true, "atlantis", "dragons", "default", "competitive"},
+        {false, "default", "plain", "default", "plain"},
+    };
+    for (const auto& row : cases) {
+        TestGame game({.save = [&](SaveData& save) {
+            save.EquippedThemeId = row.world;
+            save.EquippedCreatureSkinId = row.set;
+            if (row.owned) {
+                save.UnlockedThemeIds.push_back(row.world);
+                save.UnlockedCreatureSkinIds.push_back(row.set);
+            }
+        }});
+        EXPECT_EQ(game.SaveOnDisk().EquippedThemeId, row.keptWorld);
+        EXPECT_EQ(game.SaveOnDisk().EquippedCreatureSkinId, row.keptSet);
+    }
+}
+
+TEST(AppBootstrapper, OffersGoldenCreaturesInEveryModeOnlyAfterAnAwakening)
+{
+    TestGame game;
+    for (const auto prepare : {&AppBootstrapper::PrepareClassicRun, &AppBootstrapper::PrepareDailyRun,
+                               &AppBootstrapper::PrepareDropLimitRun}) {
+        for (const int awakenings : {0, 1}) {
+            game.App().Save().Lifetime.TotalAwakenings = awakenings;
+            (game.App().*prepare)();
+            EXPECT_FLOAT_EQ(game.App().PendingRunRequest().GoldenChance, awakenings ? 0.018f : 0);
+        }
+    }
+}
+
+TEST(AppBootstrapper, WritesTheSaveWhenThePlayerLeavesButNotWhenTheyReturn)
+{
+    TestGame game;
+    Engine& engine = game.GetEngine();
+    const auto writes = [&](const std::function<void()>& happening) {
+        const int coins = ++game.App().Save().Coins;
+        happening();
+        return game.SaveOnDisk().Coins == coins;
+    };
+    EXPECT_TRUE(writes([&] { engine.SetFocused(false); }));
+    EXPECT_FALSE(writes([&] { engine.SetFocused(true); }));
+    EXPECT_TRUE(writes([&] { engine.SetPaused(true); }));
+    EXPECT_FALSE(writes([&] { engine.SetPaused(false); }));
+    EXPECT_TRUE(writes([&] { engine.Quit(); }));
+}
+
+TEST(AppBootstrapper, ASecondOneRemovesItself)
+{
+    TestGame game;
+    const AppBootstrapper* first = &game.App();
+    game.LoadScene(SceneNames::Bootstrap);
+    EXPECT_EQ(AppBootstrapper::Instance(), first);
+    EXPECT_EQ(Engine::Scenes().Root().Find("AppBootstrapper"), nullptr);
+}
+
+TEST(AppBootstrapper, GivesUpWithoutTouchingTheSaveWhenACoreAssetIsMissing)
+{
+    for (const std::string asset : {"PieceCatalog", "GameBalance", "MissionCatalog", "EconomyConfig"}) {
+        TestGame game(
+            {.scene = SceneNames::Bootstrap, .coins = 9, .resources = {{"Vesperloom/" + asset + ".json", {}}}});
+        game.GetEngine().Quit();
+
+        const std::string message = "Vesperloom data assets are missing. Run Vesperloom > Build MVP Project.";
+        EXPECT_THAT(std::exchange(game.Logged.Errors, {}), testing::ElementsAre(message));
+        EXPECT_EQ(Engine::AbortReason(), message);
+        EXPECT_EQ(game.SaveOnDisk().Coins, 9);
+        EXPECT_EQ(game.SaveOnDisk().Profile.LocalPlayerId, "") << "a write would have stored a fresh id";
+    }
+}
+
+} // namespace
+} // namespace Vesperloom
