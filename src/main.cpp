@@ -44,6 +44,7 @@ int Play()
         .ApplicationVersion = VESPERLOOM_VERSION,
         .RandomSeed = static_cast<std::uint32_t>(device.TickCount()),
         .DecodeArtAhead = true,
+        .Sound = AudioOutput::Device,
         .Sdks = &sdks.Interfaces(),
     });
     SetWindowIcon(window);

@@ -2,6 +2,7 @@
 
 #include "Base/Dispatcher.h"
 #include "Base/Guarded.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Render/Renderer.h"
@@ -17,6 +18,7 @@ struct Engine::Parts {
     explicit Parts(Host given) : Outside(std::move(given)) {}
 
     const Host Outside;
+    AudioMixer Audio{Outside.Sound};
     Dispatcher MainThread;
     ScreenInfo Screen;
     AppLifecycle Lifecycle;
@@ -53,6 +55,7 @@ InputState& Engine::Input() { return current->Input; }
 SceneManager& Engine::Scenes() { return current->Scenes; }
 PhysicsWorld& Engine::Physics() { return current->Physics; }
 WorldPainter& Engine::Painter() { return current->Painter; }
+AudioMixer& Engine::Audio() { return current->Audio; }
 ResourceStore& Engine::Resources() { return current->Resources; }
 PreferenceStore& Engine::Preferences() { return current->Preferences; }
 const std::optional<std::string>& Engine::AbortReason() { return current->AbortReason; }
@@ -116,6 +119,7 @@ void Engine::SetScreen(const ScreenInfo& screen)
 
 void Engine::SetPaused(bool paused)
 {
+    parts->Audio.SetSuspended(paused);
     if (paused)
         parts->Input.CancelPress();
     RunGuarded([&] { parts->Lifecycle.PauseChanged.Raise(paused); });

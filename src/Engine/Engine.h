@@ -9,6 +9,7 @@
 
 namespace Vesperloom {
 
+class AudioMixer;
 class CosmeticRandom;
 class InputState;
 class PhysicsWorld;
@@ -44,6 +45,7 @@ public:
     static SceneManager& Scenes();
     static PhysicsWorld& Physics();
     static WorldPainter& Painter();
+    static AudioMixer& Audio();
     static ResourceStore& Resources();
     static PreferenceStore& Preferences();
 

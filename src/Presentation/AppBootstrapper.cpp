@@ -6,6 +6,7 @@
 #include "Engine/Resources/ResourceStore.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Infrastructure/AndroidLifecycleHandler.h"
+#include "Infrastructure/AudioService.h"
 #include "Infrastructure/LocalClock.h"
 #include "Infrastructure/LocalSaveRepository.h"
 #include "Infrastructure/SaveMigrationService.h"
@@ -162,6 +163,7 @@ void AppBootstrapper::InitializeServices()
     save = SaveMigrationService::Migrate(saveRepository->Load(), economyConfig.get());
     RepairEquipment();
 
+    CreateAudio();
     CreateLifecycleHooks();
     CreateProgressionServices();
     PrepareClassicRun();
@@ -186,6 +188,12 @@ void AppBootstrapper::RepairEquipment()
         const auto* fallback = creatureSkinCatalog->Default();
         save.EquippedCreatureSkinId = fallback ? fallback->Id : CreatureSkinCatalogSO::DefaultId;
     }
+}
+
+void AppBootstrapper::CreateAudio()
+{
+    audio = &Object().GetOrAddComponent<AudioService>();
+    audio->SetEnabled(save.Settings.SoundEnabled);
 }
 
 void AppBootstrapper::CreateLifecycleHooks()

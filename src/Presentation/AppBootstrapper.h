@@ -16,6 +16,7 @@ namespace Vesperloom {
 
 class AchievementService;
 class AndroidLifecycleHandler;
+class AudioService;
 class CollectionService;
 class CreatureSkinUnlockService;
 class CurrencyService;
@@ -60,6 +61,7 @@ public:
     SaveData& Save() { return save; }
     GameplayEventBus& Events() { return events; }
     const IClock& Clock() const { return *clock; }
+    AudioService& Audio() const { return *audio; }
     AndroidLifecycleHandler& Lifecycle() const { return *lifecycle; }
     RewardService& Rewards() const { return *rewards; }
     CurrencyService& Currency() const { return *currency; }
@@ -102,6 +104,7 @@ private:
     [[nodiscard]] bool ResolveConfigs();
     void InitializeServices();
     void RepairEquipment();
+    void CreateAudio();
     void CreateLifecycleHooks();
     void CreateProgressionServices();
     void OnPauseChanged(bool paused);
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<IClock> clock;
     SaveData save;
     GameplayEventBus events;
+    AudioService* audio = nullptr;
     AndroidLifecycleHandler* lifecycle = nullptr;
     std::unique_ptr<RewardService> rewards;
     std::unique_ptr<CurrencyService> currency;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Host/IDevice.h"
 #include "Engine/Host/IKeyStore.h"
 
@@ -23,6 +24,8 @@ struct Host {
 
     /// Decodes art on a worker thread as soon as it is loaded, and not only when it is first drawn.
     bool DecodeArtAhead = false;
+
+    AudioOutput Sound = AudioOutput::None;
 
     PlatformSdks* Sdks = nullptr;
 };
