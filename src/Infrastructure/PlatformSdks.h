@@ -2,8 +2,16 @@
 
 namespace Vesperloom {
 
+class IAdsSdk;
+class IAnalyticsSdk;
+class IJavaBridge;
+
 /// What a platform supplies in place of a phone's SDKs. The host hands it over, and keeps all of it alive for longer
 /// than the engine.
-struct PlatformSdks {};
+struct PlatformSdks {
+    IJavaBridge* Java = nullptr;
+    IAnalyticsSdk* Analytics = nullptr;
+    IAdsSdk* Ads = nullptr;
+};
 
 } // namespace Vesperloom
