@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Desktop/DesktopAdsSdk.h"
+#include "Desktop/DesktopAnalyticsSdk.h"
+#include "Desktop/DesktopJavaBridge.h"
 #include "Engine/Host/IKeyStore.h"
 #include "Infrastructure/PlatformSdks.h"
 
@@ -13,7 +16,10 @@ public:
     PlatformSdks& Interfaces() { return interfaces; }
 
 private:
-    PlatformSdks interfaces;
+    DesktopJavaBridge java;
+    DesktopAnalyticsSdk analytics;
+    DesktopAdsSdk ads;
+    PlatformSdks interfaces{.Java = &java, .Analytics = &analytics, .Ads = &ads};
 };
 
 } // namespace Vesperloom

@@ -5,11 +5,18 @@
 #include "Engine/Engine.h"
 #include "Engine/Resources/ResourceStore.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Infrastructure/AndroidHapticsService.h"
 #include "Infrastructure/AndroidLifecycleHandler.h"
 #include "Infrastructure/AudioService.h"
+#include "Infrastructure/GameAnalyticsService.h"
+#include "Infrastructure/GoogleUmpPrivacyConsentService.h"
+#include "Infrastructure/LevelPlayRewardedAdService.h"
 #include "Infrastructure/LocalClock.h"
 #include "Infrastructure/LocalSaveRepository.h"
+#include "Infrastructure/PlatformSdks.h"
 #include "Infrastructure/SaveMigrationService.h"
+#include "Infrastructure/UnavailablePrivacyConsentService.h"
+#include "Infrastructure/UnavailableRewardedAdService.h"
 #include "Meta/AchievementService.h"
 #include "Meta/CollectionService.h"
 #include "Meta/CreatureSkinUnlockService.h"
@@ -26,6 +33,7 @@ namespace {
 
 constexpr const char* MissingAssetsMessage = "Vesperloom data assets are missing. Run Vesperloom > Build MVP Project.";
 constexpr float GoldenChanceOnceAwakened = 0.018f;
+constexpr double ConsentTimeoutSeconds = 120;
 
 template <class T>
 void Load(AssetRef<T>& asset, std::string_view path)
@@ -107,6 +115,18 @@ void AppBootstrapper::PrepareDropLimitRun()
         RunRequest::DropLimit(Engine::Device().TickCount(), RunRequest::DefaultMaxDrops, ResolveGoldenChance());
 }
 
+bool AppBootstrapper::IsMonetizationStartupSettled() const
+{
+    if (!monetizationInitializationStarted)
+        return false;
+    const auto consent = privacyConsent->State();
+    if (consent == PrivacyConsentState::Unknown || consent == PrivacyConsentState::Updating)
+        return false;
+    const auto ads = rewardedAds->GetAvailability(RewardedPlacement::LoginRewardDouble);
+    return ads == RewardedAdAvailability::Disabled || ads == RewardedAdAvailability::Ready ||
+           ads == RewardedAdAvailability::Unavailable;
+}
+
 void AppBootstrapper::Persist()
 {
     if (initialized)
@@ -131,8 +151,16 @@ void AppBootstrapper::Awake()
     InitializeServices();
 }
 
+void AppBootstrapper::Start()
+{
+    if (initialized)
+        StartRoutine(RunStartup());
+}
+
 void AppBootstrapper::OnDestroy()
 {
+    if (mediatedAds)
+        mediatedAds->Dispose();
     if (instance == this)
         instance = nullptr;
 }
@@ -163,9 +191,13 @@ void AppBootstrapper::InitializeServices()
     save = SaveMigrationService::Migrate(saveRepository->Load(), economyConfig.get());
     RepairEquipment();
 
+    CreateAnalytics();
+    CreateHaptics();
     CreateAudio();
+    CreateMonetizationServices();
     CreateLifecycleHooks();
     CreateProgressionServices();
+    ForwardProgressToAnalytics();
     PrepareClassicRun();
 
     initialized = true;
@@ -190,10 +222,40 @@ void AppBootstrapper::RepairEquipment()
     }
 }
 
+void AppBootstrapper::CreateAnalytics()
+{
+    analytics =
+        std::make_unique<GameAnalyticsService>(events, *Engine::GetHost().Sdks->Analytics, Engine::Preferences());
+    analytics->Initialize();
+}
+
+void AppBootstrapper::CreateHaptics()
+{
+    haptics = std::make_unique<AndroidHapticsService>(*Engine::GetHost().Sdks->Java, Engine::Device());
+    haptics->SetEnabled(save.Settings.HapticsEnabled);
+}
+
 void AppBootstrapper::CreateAudio()
 {
     audio = &Object().GetOrAddComponent<AudioService>();
     audio->SetEnabled(save.Settings.SoundEnabled);
+}
+
+void AppBootstrapper::CreateMonetizationServices()
+{
+    const PlatformSdks& sdks = *Engine::GetHost().Sdks;
+    if (monetizationConfig->HasAdMobConfiguration())
+        privacyConsent = std::make_unique<GoogleUmpPrivacyConsentService>(*monetizationConfig, *sdks.Java);
+    else
+        privacyConsent = std::make_unique<UnavailablePrivacyConsentService>();
+
+    if (monetizationConfig->HasLevelPlayConfiguration()) {
+        auto mediated = std::make_unique<LevelPlayRewardedAdService>(*monetizationConfig, *analytics, *sdks.Ads);
+        mediatedAds = mediated.get();
+        rewardedAds = std::move(mediated);
+    } else {
+        rewardedAds = std::make_unique<UnavailableRewardedAdService>();
+    }
 }
 
 void AppBootstrapper::CreateLifecycleHooks()
@@ -216,6 +278,47 @@ void AppBootstrapper::CreateProgressionServices()
     daily = std::make_unique<DailyChallengeService>(save, *clock, *economyConfig, events, *rewards, persist);
     loginRewards = std::make_unique<LoginRewardService>(save, *clock, *economyConfig, *rewards);
     creatureSkinUnlocks = std::make_unique<CreatureSkinUnlockService>(save, creatureSkinCatalog.get(), persist);
+}
+
+void AppBootstrapper::ForwardProgressToAnalytics()
+{
+    const auto to = [this](auto track) { return std::bind_front(track, analytics.get()); };
+    listening += collection->PieceDiscovered.Subscribe(to(&IAnalyticsService::TrackCreatureDiscovered));
+    listening += achievements->AchievementClaimed.Subscribe(to(&IAnalyticsService::TrackGoalClaimed));
+    listening += daily->Completed.Subscribe(to(&IAnalyticsService::TrackDailyCompleted));
+    listening += daily->Claimed.Subscribe(to(&IAnalyticsService::TrackDailyClaimed));
+}
+
+Routine AppBootstrapper::RunStartup()
+{
+    co_yield Wait::NextFrame();
+    BeginMonetization();
+}
+
+void AppBootstrapper::BeginMonetization()
+{
+    if (!std::exchange(monetizationInitializationStarted, true))
+        InitializeMonetizationAsync().Forget();
+}
+
+Task<> AppBootstrapper::InitializeMonetizationAsync()
+{
+    try {
+        CancellationSource timeout;
+        timeout.CancelAfter(ConsentTimeoutSeconds);
+        co_await privacyConsent->RefreshAsync(timeout.Token());
+        if (!mediatedAds)
+            co_return;
+        if (privacyConsent->CanRequestAds()) {
+            mediatedAds->InitializeAfterConsent();
+            co_return;
+        }
+        Log::Warning("Rewarded ads unavailable: UMP did not authorize ad requests.");
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("Monetization remains unavailable: ") + failure.what());
+    }
+    if (mediatedAds)
+        mediatedAds->MarkUnavailableBeforeInitialization();
 }
 
 void AppBootstrapper::OnPauseChanged(bool paused)

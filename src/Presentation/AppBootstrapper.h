@@ -21,8 +21,13 @@ class CollectionService;
 class CreatureSkinUnlockService;
 class CurrencyService;
 class DailyChallengeService;
+class IAnalyticsService;
 class IClock;
+class IHapticsService;
+class IPrivacyConsentService;
+class IRewardedAdService;
 class ISaveRepository;
+class LevelPlayRewardedAdService;
 class LoginRewardService;
 class MissionService;
 class PlayerProfileService;
@@ -62,6 +67,10 @@ public:
     GameplayEventBus& Events() { return events; }
     const IClock& Clock() const { return *clock; }
     AudioService& Audio() const { return *audio; }
+    IAnalyticsService& Analytics() const { return *analytics; }
+    IHapticsService& Haptics() const { return *haptics; }
+    IPrivacyConsentService& PrivacyConsent() const { return *privacyConsent; }
+    IRewardedAdService& RewardedAds() const { return *rewardedAds; }
     AndroidLifecycleHandler& Lifecycle() const { return *lifecycle; }
     RewardService& Rewards() const { return *rewards; }
     CurrencyService& Currency() const { return *currency; }
@@ -94,19 +103,30 @@ public:
     void PrepareDailyRun();
     void PrepareDropLimitRun();
 
+    /// Whether consent has been answered, and an ad is either ready or known not to come.
+    bool IsMonetizationStartupSettled() const;
+
     /// Writes the whole save at once.
     void Persist();
 
 private:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     [[nodiscard]] bool ResolveConfigs();
     void InitializeServices();
     void RepairEquipment();
+    void CreateAnalytics();
+    void CreateHaptics();
     void CreateAudio();
+    void CreateMonetizationServices();
     void CreateLifecycleHooks();
     void CreateProgressionServices();
+    void ForwardProgressToAnalytics();
+    Routine RunStartup();
+    void BeginMonetization();
+    Task<> InitializeMonetizationAsync();
     void OnPauseChanged(bool paused);
     float ResolveGoldenChance() const;
 
@@ -130,7 +150,13 @@ private:
     std::unique_ptr<IClock> clock;
     SaveData save;
     GameplayEventBus events;
+    std::unique_ptr<IAnalyticsService> analytics;
+    std::unique_ptr<IHapticsService> haptics;
     AudioService* audio = nullptr;
+    std::unique_ptr<IPrivacyConsentService> privacyConsent;
+    std::unique_ptr<IRewardedAdService> rewardedAds;
+    /// The same service as `rewardedAds`, in a build that has ad keys.
+    LevelPlayRewardedAdService* mediatedAds = nullptr;
     AndroidLifecycleHandler* lifecycle = nullptr;
     std::unique_ptr<RewardService> rewards;
     std::unique_ptr<CurrencyService> currency;
@@ -146,6 +172,7 @@ private:
 
     RunRequest pendingRunRequest;
     bool initialized = false;
+    bool monetizationInitializationStarted = false;
 };
 
 } // namespace Vesperloom

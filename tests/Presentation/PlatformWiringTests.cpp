@@ -1,0 +1,146 @@
+#include "Base/Json.h"
+#include "Core/IHapticsService.h"
+#include "Core/RewardedAds.h"
+#include "Support/ScriptedPhone.h"
+
+#include <gmock/gmock.h>
+
+namespace Vesperloom {
+namespace {
+
+using Availability = RewardedAdAvailability;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto Placement = RewardedPlacement::LoginRewardDouble;
+constexpr const char* NotAuthorized = "Rewarded ads unavailable: UMP did not authorize ad requests.";
+
+Availability AdAvailability(const TestGame& game)
+{
+    return game.App().RewardedAds().GetAvailability(Placement);
+}
+
+bool Settles(TestGame& game)
+{
+    return game.RunUntil([&] { return game.App().IsMonetizationStartupSettled(); }, 1);
+}
+
+TEST(MonetizationStartup, SettlesOnlyOnceConsentIsGivenAndAnAdIsLoaded)
+{
+    PhoneGame game;
+    game.Java.DismissesFormsByItself = false;
+    game.Ads.LoadsByItself = false;
+    EXPECT_FALSE(Settles(game));
+    EXPECT_THAT(game.Ads.Calls, IsEmpty());
+
+    game.Java.DismissForm();
+    EXPECT_FALSE(Settles(game));
+    game.Ads.FinishLoad();
+    EXPECT_TRUE(game.App().IsMonetizationStartupSettled());
+    EXPECT_EQ(AdAvailability(game), Availability::Ready);
+}
+
+TEST(MonetizationStartup, NeverStartsTheAdsSdkWithoutConsent)
+{
+    const std::pair<const char*, void (*)(ScriptedPhone&)> cases[] = {
+        {"declined", [](ScriptedPhone& phone) { phone.Java.CanRequestAds = false; }},
+        {"no consent app id", [](ScriptedPhone& phone) { phone.Monetization.AdMobAndroidAppId = " "; }},
+        {"broken library", [](ScriptedPhone& phone) { phone.Java.Throwing = {"getConsentInformation"}; }},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        ScriptedPhone phone;
+        script(phone);
+        TestGame game({.rigs = {&phone}});
+        EXPECT_TRUE(Settles(game));
+        EXPECT_THAT(phone.Ads.Calls, IsEmpty());
+        EXPECT_EQ(AdAvailability(game), Availability::Unavailable);
+        EXPECT_THAT(game.Logged.Warnings, Contains(NotAuthorized));
+    }
+}
+
+TEST(MonetizationStartup, GivesUpOnConsentAfterTwoMinutesAndIgnoresALateYes)
+{
+    for (const bool stallsInTheForm : {false, true}) {
+        PhoneGame game;
+        game.Java.UpdatesByItself = stallsInTheForm;
+        game.Java.DismissesFormsByItself = false;
+        game.Step(1190, 0.1);
+        EXPECT_FALSE(game.App().IsMonetizationStartupSettled());
+        game.Step(20, 0.1);
+        EXPECT_TRUE(game.App().IsMonetizationStartupSettled());
+
+        if (stallsInTheForm)
+            game.Java.DismissForm();
+        else
+            game.Java.SucceedUpdate();
+        game.Run(1);
+        EXPECT_THAT(game.Ads.Calls, IsEmpty());
+        EXPECT_EQ(AdAvailability(game), Availability::Unavailable);
+    }
+}
+
+TEST(MonetizationStartup, SettlesWithoutAdsOnADesktopWithOrWithoutKeys)
+{
+    for (const bool hasKeys : {false, true}) {
+        TestGameOptions options;
+        if (hasKeys)
+            options.resources["Vesperloom/MonetizationConfig.json"] = ToJson(MonetizationWithKeys());
+        TestGame game(options);
+        EXPECT_FALSE(game.App().IsMonetizationStartupSettled());
+        EXPECT_TRUE(Settles(game));
+        EXPECT_EQ(game.Logged.Count("is missing on this platform"), hasKeys ? 1 : 0);
+
+        const auto show = game.App().RewardedAds().ShowAsync(Placement, [] { ADD_FAILURE() << "rewarded"; });
+        EXPECT_EQ(show.Result(), RewardedAdResult::Unavailable);
+    }
+}
+
+TEST(PlatformWiring, ShowsOneAdAfterAnotherAndReportsEach)
+{
+    PhoneGame game;
+    int rewards = 0;
+    const auto show = [&] {
+        game.WaitForAd();
+        game.App().RewardedAds().ShowAsync(Placement, [&] { ++rewards; }).Forget();
+    };
+    for (const auto ending : {AdEnding::Rewarded, AdEnding::Skipped, AdEnding::Failed, AdEnding::RewardedThenFailed}) {
+        show();
+        game.FinishAd(ending);
+    }
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(game.Analytics.Ids("rewarded_ad:started").size(), 4);
+    EXPECT_EQ(game.Analytics.Ids("rewarded_ad:completed").size(), 1);
+    EXPECT_EQ(game.Analytics.Ids("rewarded_ad:skipped").size(), 1);
+    EXPECT_EQ(game.Analytics.Ids("rewarded_ad:failed").size(), 2);
+
+    show();
+    game.StopEngine();
+    EXPECT_FALSE(game.Ads.HasAd());
+}
+
+TEST(PlatformWiring, VibratesOnlyWhenTheSaveSaysSo)
+{
+    for (const bool enabled : {false, true}) {
+        TestGame game({.save = [&](SaveData& save) { save.Settings.HapticsEnabled = enabled; }});
+        game.App().Haptics().Pulse(HapticStrength::Light);
+        EXPECT_EQ(game.Device.Vibrations, enabled ? 1 : 0);
+    }
+}
+
+TEST(PlatformWiring, LogsDesignEventsOnADesktopOnlyWithCredentials)
+{
+    {
+        TestGame shipped;
+        shipped.App().Events().Publish({.Type = GameplayStatType::RunStarted});
+        EXPECT_EQ(shipped.Logged.Count("Design event"), 0);
+    }
+    const auto settings = R"({"Platforms": [{"Platform": "Android", "GameKey": "a", "SecretKey": "b"}]})";
+    TestGame game({.resources = {{"Vesperloom/AnalyticsSettings.json", settings}}});
+    game.App().Events().Publish({.Type = GameplayStatType::RunStarted});
+    EXPECT_EQ(game.Logged.Count("Design event (logged only): run:started:classic"), 1);
+}
+
+} // namespace
+} // namespace Vesperloom
