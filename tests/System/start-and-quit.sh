@@ -25,3 +25,14 @@ for signal in TERM INT; do
     [[ -f $save ]] || fail "SIG$signal did not write the save"
     rm "$save"
 done
+
+# A file stands where the data folder belongs, which stops even root from making it.
+rm -r "$scratch/Kestrelmoor"
+touch "$scratch/Kestrelmoor"
+start_game
+eventually "the failed save is logged" grep -q "Vesperloom save failed: " "$scratch/log"
+rm "$scratch/Kestrelmoor"
+kill -TERM "$game"
+wait "$game" || fail "without a data folder the game exited with status $?"
+game=
+[[ -f $save ]] || fail "the save was not written once its folder could be made"

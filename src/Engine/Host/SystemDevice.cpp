@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace Vesperloom {
 
 namespace {
+
+constexpr const char* Publisher = "Kestrelmoor";
+constexpr const char* Product = "Vesperloom";
 
 /// Takes over a text that SDL allocated. No text gives an empty one.
 std::string Adopt(char* text)
@@ -21,10 +25,16 @@ std::string Adopt(char* text)
 
 std::filesystem::path SystemDevice::DataFolder()
 {
-    const std::string folder = Adopt(SDL_GetPrefPath("Kestrelmoor", "Vesperloom"));
-    if (folder.empty())
-        throw std::runtime_error(std::string("Vesperloom has no folder to save in (") + SDL_GetError() + ").");
-    return folder;
+    if (const std::string folder = Adopt(SDL_GetPrefPath(Publisher, Product)); !folder.empty())
+        return folder;
+
+    // SDL names only a folder that it could make. A full or read-only disk must not keep anyone from playing, and
+    // every save tries again to make it. It ends in a separator as SDL's does, since key store entries go by it.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"))
+        return std::filesystem::path(dataHome) / Publisher / Product / "";
+    if (const char* home = std::getenv("HOME"))
+        return std::filesystem::path(home) / ".local/share" / Publisher / Product / "";
+    throw std::runtime_error(std::string("Vesperloom has no folder to save in (") + SDL_GetError() + ").");
 }
 
 std::filesystem::path SystemDevice::ResourceFolder()

@@ -9,7 +9,7 @@ namespace Vesperloom {
 /// The machine the game really runs on.
 class SystemDevice final : public IDevice {
 public:
-    /// The player's folder for the game's data, made if need be. Throws std::runtime_error when there is none.
+    /// The player's folder for the game's data, made if it can be. Throws std::runtime_error without a home.
     static std::filesystem::path DataFolder();
 
     /// "resources" beside the program.
