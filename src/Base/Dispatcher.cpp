@@ -70,8 +70,9 @@ Subscription Dispatcher::After(double seconds, std::function<void()> work)
 
 void Dispatcher::Pump(double elapsedSeconds)
 {
-    RunPostedWork();
+    // Time first: a timer that posted work sets must not be charged the pause that came before it.
     now += elapsedSeconds;
+    RunPostedWork();
     while (!timers.empty() && timers.begin()->first <= now) {
         const auto work = timers.begin()->second.lock();
         timers.erase(timers.begin());

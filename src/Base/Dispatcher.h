@@ -37,7 +37,7 @@ public:
     /// Runs `work` once after that many real seconds, unless the subscription has died by then.
     Subscription After(double seconds, std::function<void()> work);
 
-    /// Lets real time pass, then runs the timers that are due and all posted work, including what that work posts.
+    /// Lets real time pass, then runs all posted work, including what that work posts, and the timers that are due.
     void Pump(double elapsedSeconds = 0);
 
 private:

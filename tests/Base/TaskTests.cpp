@@ -96,6 +96,18 @@ TEST(Task, ThatIsForgottenLogsItsFailureButNotItsCancellation)
     EXPECT_EQ(log.Errors, std::vector<std::string>{"broken"});
 }
 
+TEST(Dispatcher, ATimerSetOnWakingFromALongPauseStillGetsItsFullTime)
+{
+    Dispatcher dispatcher;
+    bool fired = false;
+    Subscription timer;
+    dispatcher.GetMailbox().Post([&] { timer = dispatcher.After(2, [&] { fired = true; }); });
+    dispatcher.Pump(60);
+    EXPECT_FALSE(fired);
+    dispatcher.Pump(2);
+    EXPECT_TRUE(fired);
+}
+
 TEST(Cancellation, ComesOnceFromATimerOrALinkedToken)
 {
     Dispatcher dispatcher;
