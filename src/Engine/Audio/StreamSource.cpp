@@ -1,24 +1,18 @@
 #include "Engine/Audio/StreamSource.h"
 
-#include "Base/Log.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/StreamFeed.h"
 #include "Engine/Engine.h"
 #include "Engine/Resources/ResourceStore.h"
 
-#include <fmt/core.h>
-
 namespace Vesperloom {
 
 std::unique_ptr<StreamSource> StreamSource::Load(std::string_view path, Repeat repeat)
 {
-    try {
-        if (const auto file = Engine::Resources().FindFile(path, ".ogg"))
-            return std::make_unique<StreamSource>(*file, repeat);
-    } catch (const std::runtime_error& failure) {
-        Log::Warning(fmt::format("Resource {}.ogg could not be read: {}", path, failure.what()));
-    }
-    return nullptr;
+    std::unique_ptr<StreamSource> source;
+    Engine::Resources().Open(path, ".ogg",
+                             [&](const auto& file) { source = std::make_unique<StreamSource>(file, repeat); });
+    return source;
 }
 
 StreamSource::StreamSource(const std::filesystem::path& file, Repeat repeat)

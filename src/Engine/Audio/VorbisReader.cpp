@@ -9,6 +9,13 @@ namespace {
 
 constexpr long HighestSampleRate = 192'000;
 
+std::size_t ReadBytes(void* into, std::size_t size, std::size_t count, void* source)
+{
+    auto& bytes = *static_cast<std::ifstream*>(source);
+    bytes.read(static_cast<char*>(into), static_cast<std::streamsize>(size * count));
+    return static_cast<std::size_t>(bytes.gcount()) / size;
+}
+
 } // namespace
 
 void VorbisReader::Close::operator()(OggVorbis_File* opened) const
@@ -17,9 +24,9 @@ void VorbisReader::Close::operator()(OggVorbis_File* opened) const
     delete opened;
 }
 
-VorbisReader::VorbisReader(const std::filesystem::path& file) : decoder(new OggVorbis_File{})
+VorbisReader::VorbisReader(const std::filesystem::path& file) : bytes(file, std::ios::binary)
 {
-    if (ov_fopen(file.c_str(), decoder.get()) != 0)
+    if (!OpenAtStart())
         throw std::runtime_error("no readable Vorbis sound");
     const long rate = ov_info(decoder.get(), -1)->rate;
     if (rate > HighestSampleRate)
@@ -49,7 +56,17 @@ std::size_t VorbisReader::Read(std::span<float> stereo)
 
 void VorbisReader::Rewind()
 {
-    ov_pcm_seek(decoder.get(), 0);
+    // After a failure, Read finds nothing.
+    OpenAtStart();
+}
+
+// The library is not allowed to seek: in a film whose sound fits on one page, it would skip all of it.
+bool VorbisReader::OpenAtStart()
+{
+    bytes.clear();
+    bytes.seekg(0);
+    decoder.reset(new OggVorbis_File{});
+    return ov_open_callbacks(&bytes, decoder.get(), nullptr, 0, {.read_func = ReadBytes}) == 0;
 }
 
 } // namespace Vesperloom

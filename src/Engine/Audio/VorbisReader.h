@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
 
@@ -26,6 +27,9 @@ private:
         void operator()(OggVorbis_File* opened) const;
     };
 
+    bool OpenAtStart();
+
+    std::ifstream bytes;
     std::unique_ptr<OggVorbis_File, Close> decoder;
     int sampleRate = 0;
 };

@@ -148,6 +148,7 @@ bool Texture::IsOpaque() const
 
 void Texture::Bind() const
 {
+    AboutToBeDrawn.Raise();
     if (glName == 0)
         Upload();
     glBindTexture(GL_TEXTURE_2D, glName);

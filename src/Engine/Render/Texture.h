@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Event.h"
 #include "Base/Maths.h"
 #include "Engine/Render/Bitmap.h"
 
@@ -21,6 +22,9 @@ public:
         /// One byte a pixel, which a shader reads as red.
         Single,
     };
+
+    /// The last moment to Write, for a picture that is only worth making when it is seen.
+    Event<> AboutToBeDrawn;
 
     /// A still picture drawn by code, without mipmaps.
     Texture(std::string textureName, Bitmap pixels);

@@ -89,6 +89,18 @@ std::optional<std::filesystem::path> ResourceStore::FindFile(std::string_view pa
     return std::nullopt;
 }
 
+void ResourceStore::Open(std::string_view path, std::string_view extension,
+                         const std::function<void(const std::filesystem::path&)>& read)
+{
+    try {
+        if (const auto file = FindFile(path, extension))
+            read(*file);
+    } catch (const std::runtime_error& failure) {
+        Log::Warning(fmt::format("Resource {}{} could not be read: {}", path, extension, failure.what()));
+        misses.insert(std::string(path).append(extension));
+    }
+}
+
 AssetRef<void> ResourceStore::LoadRecord(std::string_view path, const std::type_info& type, Parser parse)
 {
     return LoadOnce(path, ".json", type, [this, parse](const auto& file) { return parse(ReadFile(file), *this); });
@@ -100,18 +112,13 @@ AssetRef<void> ResourceStore::LoadOnce(std::string_view path, std::string_view e
     auto& loaded = cache[type];
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
-    const auto file = FindFile(path, extension);
-    if (!file)
-        return nullptr;
 
-    // Entered as empty first, so that a record which refers to itself finds nothing instead of loading forever.
-    AssetRef<void>& asset = loaded[std::string(path)];
-    try {
-        asset = read(*file);
-    } catch (const std::runtime_error& failure) {
-        Log::Warning(fmt::format("Resource {}{} could not be read: {}", path, extension, failure.what()));
-        misses.insert(std::string(path).append(extension));
-    }
+    AssetRef<void> asset;
+    Open(path, extension, [&](const auto& file) {
+        // Entered as empty first, so that a record which refers to itself finds nothing instead of loading forever.
+        AssetRef<void>& entry = loaded[std::string(path)];
+        asset = entry = read(file);
+    });
     return asset;
 }
 

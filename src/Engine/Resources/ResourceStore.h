@@ -34,6 +34,10 @@ public:
     /// For the kinds of asset that read their own file. The extension includes its dot.
     std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
 
+    /// Hands the file, if there is one, to `read` and keeps nothing. A std::runtime_error from that is logged.
+    void Open(std::string_view path, std::string_view extension,
+              const std::function<void(const std::filesystem::path& file)>& read);
+
     /// Every file that was asked for and was missing or malformed.
     const std::set<std::string>& Misses() const { return misses; }
 
