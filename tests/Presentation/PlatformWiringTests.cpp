@@ -1,6 +1,8 @@
 #include "Base/Json.h"
 #include "Core/IHapticsService.h"
 #include "Core/RewardedAds.h"
+#include "Meta/AchievementService.h"
+#include "Meta/DailyChallengeService.h"
 #include "Support/ScriptedPhone.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +120,31 @@ TEST(PlatformWiring, ShowsOneAdAfterAnotherAndReportsEach)
     show();
     game.StopEngine();
     EXPECT_FALSE(game.Ads.HasAd());
+}
+
+TEST(PlatformWiring, ForwardsDiscoveriesTheDailyChallengeAndGoalsToAnalytics)
+{
+    PhoneGame game({.save = [](SaveData& save) { save.Lifetime.TotalMerges = 25; }});
+    AppBootstrapper& app = game.App();
+    app.Events().Publish({.Type = GameplayStatType::RunStarted, .RunId = "run", .PieceId = "Daily"});
+    for (int twice = 0; twice < 2; ++twice)
+        app.Events().Publish(
+            {.Type = GameplayStatType::PieceCreated, .RunId = "run", .PieceId = "blob_06", .Level = 6});
+    app.Events().Publish({.Type = GameplayStatType::RunCompleted,
+                          .RunId = "run",
+                          .PieceId = "Daily",
+                          .Amount = 500,
+                          .Level = 6,
+                          .Score = 50000,
+                          .AwakeningCount = 1,
+                          .RunMode = RunMode::Daily});
+    ASSERT_TRUE(app.Daily().TryClaim());
+    ASSERT_TRUE(app.Achievements().TryClaim("merge_25"));
+
+    EXPECT_THAT(game.Analytics.Ids(),
+                ElementsAre("app:first_launch", "run:started:daily", "creature:discovered:blob_06", "run:ended:daily",
+                            "run:max_level:daily", "daily:completed", "daily:claimed", "goal:claimed:merge_25"));
+    EXPECT_EQ(game.Analytics.Events.back().Value, 40);
 }
 
 TEST(PlatformWiring, VibratesOnlyWhenTheSaveSaysSo)
