@@ -51,7 +51,7 @@ int Play()
 
     WindowLoop loop(window, engine);
     RegisterScenes(Engine::Scenes());
-    engine.Start(SceneNames::Bootstrap);
+    engine.Start(SceneNames::Game);
     loop.Run();
 
     if (const auto& reason = Engine::AbortReason()) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneManager.h"
 #include "Presentation/AppBootstrapper.h"
+#include "Presentation/Game/GameScene.h"
 
 namespace Vesperloom {
 
@@ -17,6 +18,7 @@ void BuildBootstrapScene(SceneManager& scenes)
 void RegisterScenes(SceneManager& scenes)
 {
     scenes.Register(SceneNames::Bootstrap, BuildBootstrapScene);
+    scenes.Register(SceneNames::Game, BuildGameScene);
 }
 
 } // namespace Vesperloom
