@@ -3,6 +3,7 @@
 #include "Core/RewardedAds.h"
 #include "Meta/AchievementService.h"
 #include "Meta/DailyChallengeService.h"
+#include "Support/Bot.h"
 #include "Support/ScriptedPhone.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,43 @@ TEST(PlatformWiring, ShowsOneAdAfterAnotherAndReportsEach)
     show();
     game.StopEngine();
     EXPECT_FALSE(game.Ads.HasAd());
+}
+
+TEST(PlatformWiring, ReportsAPlayedRunInOrderAndOnlyWithCredentials)
+{
+    for (const bool hasCredentials : {true, false}) {
+        ScriptedPhone phone;
+        if (!hasCredentials)
+            phone.Analytics.OwnSettings->Platforms.clear();
+        TestGame game({.scene = SceneNames::Game, .rigs = {&phone}});
+        GameSessionController& session = CurrentSession();
+        RunResult result;
+        const auto ending = session.RunEnded.Subscribe([&](const RunResult& ended) { result = ended; });
+
+        ASSERT_TRUE(game.RunUntil([&] { return session.Boosters().TryReroll(); }));
+        Bot(Bot::Style::Random, 1).Play(game);
+        ASSERT_GT(result.MergeCount, 0);
+        EXPECT_THAT(phone.Java.Vibrations, Contains(LightPulse));
+        if (!hasCredentials) {
+            EXPECT_THAT(phone.Analytics.Events, IsEmpty());
+            continue;
+        }
+
+        std::vector<std::string> discoveries;
+        for (const auto& progress : game.App().Save().PieceProgress) {
+            if (progress.TimesCreated > 0)
+                discoveries.push_back("creature:discovered:" + progress.PieceId);
+        }
+        EXPECT_THAT(phone.Analytics.Ids("creature:"), testing::UnorderedElementsAreArray(discoveries));
+
+        auto& events = phone.Analytics.Events;
+        std::erase_if(events, [](const DesignEvent& event) { return event.Id.starts_with("creature:"); });
+        ASSERT_THAT(phone.Analytics.Ids(), ElementsAre("app:first_launch", "run:started:classic", "booster:used:reroll",
+                                                       "run:ended:classic", "run:max_level:classic"));
+        EXPECT_EQ(events[3].Value, result.Score);
+        EXPECT_THAT(events[3].CustomFields, Contains(std::pair<std::string, int>("merge_count", result.MergeCount)));
+        EXPECT_EQ(events[4].Value, result.HighestLevel);
+    }
 }
 
 TEST(PlatformWiring, ForwardsDiscoveriesTheDailyChallengeAndGoalsToAnalytics)
