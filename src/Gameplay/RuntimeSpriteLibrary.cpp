@@ -124,8 +124,10 @@ const SpriteRef& Cached(Shape shape)
     SpriteRef& sprite = sprites[static_cast<int>(shape)];
     if (!sprite) {
         const Recipe& recipe = Recipes[static_cast<int>(shape)];
-        sprite = std::make_shared<Sprite>(std::make_shared<Texture>(recipe.Name, Paint(shape)), recipe.PixelsPerUnit,
-                                          recipe.Border);
+        // A small creature's eyes and mouth are a few pixels across, and would break up into specks without mipmaps.
+        const bool mipmapped = shape == Shape::Circle || shape == Shape::KawaiiMouth;
+        const auto texture = std::make_shared<Texture>(recipe.Name, Paint(shape), mipmapped);
+        sprite = std::make_shared<Sprite>(texture, recipe.PixelsPerUnit, recipe.Border);
     }
     return sprite;
 }

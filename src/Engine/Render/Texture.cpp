@@ -73,11 +73,12 @@ std::vector<Box> FindCoverage(const Bitmap& bitmap)
 
 } // namespace
 
-Texture::Texture(std::string textureName, Bitmap pixels)
-    : name(std::move(textureName)), width(pixels.Width), height(pixels.Height), still(std::move(pixels))
+Texture::Texture(std::string textureName, Bitmap pixels, bool withMipmaps)
+    : name(std::move(textureName)), width(pixels.Width), height(pixels.Height), mipmapped(withMipmaps),
+      still(std::move(pixels))
 {}
 
-Texture::Texture(std::filesystem::path pngFile) : name(pngFile.stem()), file(std::move(pngFile))
+Texture::Texture(std::filesystem::path pngFile) : name(pngFile.stem()), file(std::move(pngFile)), mipmapped(true)
 {
     if (!stbi_info(file.c_str(), &width, &height, nullptr))
         throw std::runtime_error("not a readable picture");
@@ -179,7 +180,6 @@ void Texture::Upload() const
         endOfStaleRows = 0;
     }
 
-    const bool mipmapped = !file.empty();
     if (mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -26,8 +26,8 @@ public:
     /// The last moment to Write, for a picture that is only worth making when it is seen.
     Event<> AboutToBeDrawn;
 
-    /// A still picture drawn by code, without mipmaps.
-    Texture(std::string textureName, Bitmap pixels);
+    /// A still picture drawn by code. It needs mipmaps only if it is shown far smaller than it is.
+    Texture(std::string textureName, Bitmap pixels, bool withMipmaps = false);
 
     /// A still picture from a PNG file, with mipmaps. Reads only its size; throws std::runtime_error when it can't.
     explicit Texture(std::filesystem::path pngFile);
@@ -70,6 +70,7 @@ private:
     int width = 0;
     int height = 0;
     Format format = Format::Rgba;
+    bool mipmapped = false;
     const int serial = ++texturesMade;
 
     std::vector<std::uint8_t> changing;
