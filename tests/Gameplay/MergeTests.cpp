@@ -1,0 +1,178 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Support/TestRun.h"
+
+#include <gmock/gmock.h>
+
+namespace Vesperloom {
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<int> PileLevels(const TestRun& run)
+{
+    std::vector<int> levels;
+    for (const MergePiece* piece : run.Pile())
+        levels.push_back(piece->Level());
+    return levels;
+}
+
+MergeResolver& ResolverOf(const TestRun& run)
+{
+    return *run.Session().Object().GetComponent<MergeResolver>();
+}
+
+int EffectsShowing(std::string_view name)
+{
+    const auto& effects = Engine::Scenes().Root().Find("World/VfxPoolRoot")->Children();
+    return std::ranges::count_if(effects,
+                                 [&](const auto& effect) { return effect->IsActive() && effect->Name() == name; });
+}
+
+bool Shows(const MergePiece& piece, const std::string& path)
+{
+    return piece.Object().Find("Visual/" + path)->GetComponent<SpriteRenderer>()->IsActiveAndEnabled();
+}
+
+} // namespace
+
+TEST(Merge, OfThreeInARowTakesTheOldestPairAndPublishesInOrder)
+{
+    TestRun run;
+    run.Place(3, -0.85f);
+    run.Place(3, 0, true);
+    run.Place(3, 0.85f);
+    std::vector<GameplayStatEvent> stats;
+    const auto listening = run.App().Events().EventRaised.Subscribe([&](const auto& stat) { stats.push_back(stat); });
+    run.Step(2);
+
+    ASSERT_THAT(PileLevels(run), ElementsAre(3, 4));
+    EXPECT_GT(run.Pile()[0]->Position().X, 0.8f);
+    EXPECT_TRUE(run.Pile()[1]->IsGolden());
+
+    using enum GameplayStatType;
+    const std::string id = run.Session().RunId();
+    const int points = 2 * run.App().PieceCatalog().GetByLevel(4)->MergeScore;
+    EXPECT_THAT(stats, ElementsAre(GameplayStatEvent::Create(PieceCreated, id, 1, 4, 0, 0, "blob_04"),
+                                   GameplayStatEvent::Create(Merge, id, 1, 4, points, 1, "blob_04", 0, 1),
+                                   GameplayStatEvent::Create(ScoreChanged, id, 1, 0, points, 0, "Classic", 0, 1),
+                                   GameplayStatEvent::Create(Combo, id, 1, 0, 0, 1, "", 0, 1)));
+}
+
+TEST(Merge, OfTwoTopCreaturesAwakensThem)
+{
+    TestRun run;
+    run.Place(11, -1.3f);
+    run.Place(11, 1.3f);
+    run.Step(2);
+
+    const ScoreSystem& score = run.Session().Score();
+    EXPECT_TRUE(run.Pile().empty());
+    EXPECT_EQ(score.Score(), 2 * run.App().PieceCatalog().GetByLevel(11)->MergeScore);
+    EXPECT_EQ(score.AwakeningCount(), 1);
+    EXPECT_EQ(score.MergeCount(), 1);
+    EXPECT_EQ(score.FirstAwakeningDrop(), 1);
+}
+
+TEST(Merge, CountsACombosMergesFromTheLatestDrop)
+{
+    TestRun run;
+    std::vector<int> combos;
+    const auto listening =
+        run.Session().Score().MergeScored.Subscribe([&](auto award) { combos.push_back(award.Combo); });
+    run.Place(6, -3);
+    run.Place(6, -2);
+    run.Place(7, -1.2f);
+    run.Run(0.2);
+    run.DropAt(3.5f);
+    run.Place(6, 1);
+    run.Place(6, 2);
+    run.Step(2);
+    EXPECT_THAT(combos, ElementsAre(1, 2, 1));
+    EXPECT_EQ(run.Session().Score().BestCombo(), 2);
+}
+
+TEST(Merge, DropsAPairWhoseObjectHasBecomeAnotherCreature)
+{
+    TestRun run;
+    MergePiece& first = run.Place(2, -3);
+    MergePiece& reused = run.Place(2, 3);
+    MergePiece& partner = run.Place(2, -1);
+    ResolverOf(run).RegisterCandidate(first, reused);
+    ResolverOf(run).RegisterCandidate(partner, first);
+
+    run.Session().Factory().Release(reused);
+    while (!reused.IsInPlay())
+        run.Place(2, 3).Body().SetSimulated(false);
+    run.Step();
+
+    EXPECT_EQ(run.Session().Score().MergeCount(), 1);
+    EXPECT_NEAR(run.Pile().back()->Position().X, -2, 0.01f);
+}
+
+TEST(MergeFeedback, PlaysOnScaledTimeAndLeavesNothingBehind)
+{
+    TestRun run;
+    run.Session().DebugSpawn(1, -0.25f, 0);
+    run.Session().DebugSpawn(1, 0.25f, 0);
+    run.Step(2);
+    const CreatureVisual& merged = run.Pile().at(0)->Visual();
+    EXPECT_EQ(merged.FaceAnimator().CurrentExpression(), CreatureExpression::Happy);
+    EXPECT_LT(merged.VisualRoot().LocalScale().X, 0.9f);
+    EXPECT_NE(Camera::Main()->Object().Position(), Vec2{});
+
+    run.Session().Pause();
+    run.Run(2);
+    EXPECT_EQ(EffectsShowing("MergePulse"), 3);
+    EXPECT_EQ(EffectsShowing("MergeSpark"), 11);
+    EXPECT_EQ(EffectsShowing("MergeDecor"), 8);
+    EXPECT_EQ(Camera::Main()->Object().Position(), Vec2{});
+
+    run.Session().Resume();
+    run.Run(0.1);
+    EXPECT_EQ(EffectsShowing("MergePulse"), 4);
+    run.Run(2);
+    EXPECT_EQ(EffectsShowing("MergePulse") + EffectsShowing("MergeSpark") + EffectsShowing("MergeDecor"), 0);
+    EXPECT_EQ(merged.VisualRoot().LocalScale(), Square(1));
+}
+
+TEST(Creature, GaspsWhileFallingSquintsOnLandingAndThenBlinks)
+{
+    TestRun run;
+    const MergePiece& cat = run.Session().DebugSpawn(7, 0, -3);
+    EXPECT_TRUE(Shows(cat, "FaceRoot/Mouth/SurpriseMouth"));
+    EXPECT_TRUE(Shows(cat, "FaceRoot/NoseAndWhiskers/Whiskers/WhiskerL1"));
+
+    ASSERT_TRUE(run.RunUntil([&] { return Shows(cat, "FaceRoot/Eyes/ClosedLeftB"); }, 1));
+    EXPECT_GT(cat.Visual().VisualRoot().LocalScale().X, 1);
+    ASSERT_TRUE(run.RunUntil([&] { return Shows(cat, "FaceRoot/Eyes/EyeL"); }, 1));
+    EXPECT_TRUE(Shows(cat, "FaceRoot/Mouth/IdleMouth"));
+
+    ASSERT_TRUE(run.RunUntil([&] { return !Shows(cat, "FaceRoot/Eyes/EyeL"); }, 4));
+    EXPECT_FALSE(Shows(cat, "FaceRoot/Eyes/ClosedLeftB"));
+    run.Run(0.1);
+    EXPECT_TRUE(Shows(cat, "FaceRoot/Eyes/EyeL"));
+}
+
+TEST(Creature, KeepsNothingOfItsLastLookWhenDressedAgain)
+{
+    TestRun run;
+    MergePiece& piece = run.Place(1, 0);
+    const PieceCatalogSO& catalog = run.App().PieceCatalog();
+    const CreatureSkinEntry artless;
+    piece.Visual().Configure(*catalog.GetByLevel(9), &artless, true);
+    const auto extras = {"FallbackDetail/EarL", "FallbackGlow", "GoldenAura", "FaceRoot/NoseAndWhiskers/Nose"};
+    for (const char* part : extras)
+        EXPECT_TRUE(Shows(piece, part)) << part;
+
+    const CreatureSkinEntry* entry = run.App().CurrentCreatureSkin()->GetEntry("blob_05");
+    piece.Visual().Configure(*catalog.GetByLevel(5), entry, false);
+    for (const char* part : extras)
+        EXPECT_FALSE(Shows(piece, part)) << part;
+    EXPECT_EQ(piece.Visual().BodyRenderer().Picture, entry->BodySprite);
+    EXPECT_EQ(piece.Visual().BodyRenderer().Tint, White);
+}
+
+} // namespace Vesperloom

@@ -1,0 +1,132 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/CosmeticRandom.h"
+#include "Support/TestRun.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Vesperloom {
+
+namespace {
+
+/// Fails when a creature is outside the container, or when an equal pair overlaps at two inspections in a row.
+class PileInspector {
+public:
+    void Inspect(const TestRun& run)
+    {
+        const GameBalanceSO& arena = run.Session().Balance();
+        const Box inside{{-arena.InnerHalfWidth, arena.FloorY}, {arena.InnerHalfWidth, 20}};
+        std::vector<Disc> discs;
+        for (const MergePiece* piece : run.Pile()) {
+            discs.push_back({piece->SpawnId(), piece->Level(), piece->Position(), piece->Circle().Radius()});
+            ASSERT_TRUE(inside.Contains(discs.back().Centre)) << piece->Object().Name() << " has left the container";
+        }
+
+        const auto touchedBefore = std::exchange(touching, {});
+        for (auto a = discs.begin(); a != discs.end(); ++a) {
+            for (auto b = discs.begin(); b != a; ++b) {
+                if (a->Level == b->Level && (a->Centre - b->Centre).Length() < a->Radius + b->Radius)
+                    touching.emplace(a->Id, b->Id);
+            }
+        }
+        for (const auto& pair : touching)
+            ASSERT_FALSE(touchedBefore.contains(pair)) << pair.first << " and " << pair.second << " never merged";
+    }
+
+private:
+    struct Disc {
+        std::int64_t Id;
+        int Level;
+        Vec2 Centre;
+        float Radius;
+    };
+
+    std::set<std::pair<std::int64_t, std::int64_t>> touching;
+};
+
+struct Outcome {
+    std::string Sequence;
+    int Score = 0;
+};
+
+Outcome PlayThirtyDrops(double framesPerSecond, int cosmeticDraws = 0)
+{
+    TestRun run(RunRequest::Classic(5, 0.15f));
+    for (; cosmeticDraws > 0; --cosmeticDraws)
+        Engine::Random().Range(0, 1);
+
+    Outcome outcome;
+    const auto listening = run.Session().Drop().QueueChanged.Subscribe(
+        [&](int level, bool golden, int, bool) { outcome.Sequence += std::to_string(level) + (golden ? "*" : ""); });
+    Bot(Bot::Style::Random, 5).Play(run, 30, 1 / framesPerSecond);
+    outcome.Score = run.Session().Score().Score();
+    return outcome;
+}
+
+void PlayAndInspect(RunRequest request, Bot::Style style)
+{
+    TestRun run(request);
+    int awarded = 0;
+    const auto listening = run.Session().Score().MergeScored.Subscribe([&](auto award) { awarded += award.Points; });
+
+    Bot bot(style, 3);
+    bot.SecondsPerDrop = 0;
+    PileInspector inspector;
+    while (run.Session().State() != RunState::GameOver) {
+        ASSERT_LT(Engine::Time().Now(), 1200);
+        bot.Act();
+        run.Step(1, 4 * TestEngine::FrameSeconds);
+        ASSERT_NO_FATAL_FAILURE(inspector.Inspect(run));
+    }
+    EXPECT_GE(run.Session().DropsCompleted(), 80);
+    EXPECT_EQ(run.Session().Score().Score(), awarded);
+    EXPECT_EQ(run.SaveOnDisk().BestScore, awarded);
+}
+
+} // namespace
+
+TEST(WholeRun, InTheJarLosesNoCreatureAndMissesNoMerge)
+{
+    PlayAndInspect(RunRequest::Classic(3), Bot::Style::Random);
+}
+
+TEST(WholeRun, InTheCrystalTrialLosesNoCreatureAndMissesNoMerge)
+{
+    PlayAndInspect(RunRequest::DropLimit(3), Bot::Style::TwinSeeking);
+}
+
+TEST(WholeRun, RepeatsForASeed)
+{
+    const Outcome first = PlayThirtyDrops(60);
+    EXPECT_GT(first.Score, 0);
+    EXPECT_EQ(PlayThirtyDrops(60, 1).Score, first.Score);
+    EXPECT_EQ(PlayThirtyDrops(30).Sequence, first.Sequence);
+    EXPECT_EQ(PlayThirtyDrops(144).Sequence, first.Sequence);
+}
+
+TEST(GameView, HoldsTheContainerAndTheHeldCreatureOnEveryScreenShape)
+{
+    for (const int height : {960, 1260}) {
+        TestRun run(RunRequest::Classic(1), {.screen = {540, height}});
+        EXPECT_TRUE(Camera::Main()->View().Contains({-4.7f, -7.1f}));
+        EXPECT_TRUE(Camera::Main()->View().Contains({4.7f, 6.7f}));
+    }
+}
+
+TEST(GameView, TakesNoMoreDrawCallsForMoreCreatures)
+{
+    TestRun run;
+    const auto addOneOfEach = [&] {
+        for (int level = 1; level <= 11; ++level)
+            run.Session().DebugSpawn(level, 0, 0);
+    };
+    addOneOfEach();
+    const int few = run.Draw().DrawCalls();
+    for (int round = 0; round < 6; ++round)
+        addOneOfEach();
+    EXPECT_EQ(run.Draw().DrawCalls(), few);
+}
+
+} // namespace Vesperloom
