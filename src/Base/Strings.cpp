@@ -85,6 +85,13 @@ std::string Trim(std::string_view text)
     return EncodeUtf8(characters);
 }
 
+bool HasControlCharacter(std::string_view text)
+{
+    return std::ranges::any_of(DecodeUtf8(text), [](char32_t character) {
+        return utf8proc_category(static_cast<utf8proc_int32_t>(character)) == UTF8PROC_CATEGORY_CC;
+    });
+}
+
 std::string ToUpper(std::string_view text)
 {
     return MapCharacters(text, utf8proc_toupper);

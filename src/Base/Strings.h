@@ -22,6 +22,9 @@ bool IsWhiteSpace(char32_t character);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
 
+/// A line break, a tab, a NUL, or any other character of that Unicode category.
+bool HasControlCharacter(std::string_view text);
+
 /// One character for one, so the length in characters stays.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

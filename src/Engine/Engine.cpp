@@ -4,6 +4,7 @@
 #include "Base/Guarded.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Net/WebClient.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/WorldGraphic.h"
@@ -20,6 +21,7 @@ struct Engine::Parts {
     const Host Outside;
     AudioMixer Audio{Outside.Sound};
     Dispatcher MainThread;
+    WebClient Web{Outside.TrustedCertificates};
     ScreenInfo Screen;
     AppLifecycle Lifecycle;
     GameTime Time;
@@ -58,6 +60,7 @@ WorldPainter& Engine::Painter() { return current->Painter; }
 AudioMixer& Engine::Audio() { return current->Audio; }
 ResourceStore& Engine::Resources() { return current->Resources; }
 PreferenceStore& Engine::Preferences() { return current->Preferences; }
+WebClient& Engine::Web() { return current->Web; }
 const std::optional<std::string>& Engine::AbortReason() { return current->AbortReason; }
 // clang-format on
 
@@ -80,6 +83,7 @@ void Engine::RunFrame(double elapsedSeconds, const std::function<void()>& presen
 
     parts->Time.BeginFrame(elapsedSeconds);
     parts->Input.BeginFrame();
+    parts->Web.Poll();
     parts->MainThread.Pump(elapsedSeconds);
     scenes.RunStarts();
 

@@ -17,6 +17,7 @@ class PreferenceStore;
 class Renderer;
 class ResourceStore;
 class SceneManager;
+class WebClient;
 class WorldPainter;
 
 /// What the system does to the app. The host raises these between frames.
@@ -48,6 +49,7 @@ public:
     static AudioMixer& Audio();
     static ResourceStore& Resources();
     static PreferenceStore& Preferences();
+    static WebClient& Web();
 
     /// Gives up: no further frame runs, and the host shows the reason and exits without the quit notice.
     static void Abort(std::string reason);

@@ -3,8 +3,11 @@
 #include "Engine/Host/OffscreenTarget.h"
 #include "Engine/Host/SystemDevice.h"
 #include "Engine/Input/InputState.h"
+#include "Engine/Net/WebClient.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace Vesperloom {
 
@@ -35,8 +38,11 @@ void TestEngine::RestartEngine()
 
 void TestEngine::Step(int frames, double frameSeconds)
 {
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
+        if (!Engine::Web().IsIdle())
+            std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
         engine->RunFrame(frameSeconds);
+    }
 }
 
 void TestEngine::Run(double seconds)
@@ -52,6 +58,21 @@ bool TestEngine::RunUntil(const std::function<bool()>& condition, double seconds
         Step();
     }
     return true;
+}
+
+void TestEngine::WaitUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (Step(1, 0); !condition(); Step(1, 0)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("What the test waited for did not happen.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void TestEngine::WaitForNetwork()
+{
+    WaitUntil([] { return Engine::Web().IsIdle(); });
 }
 
 void TestEngine::Press(Vec2 position)

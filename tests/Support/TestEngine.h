@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Task.h"
 #include "Engine/Engine.h"
 #include "Engine/Render/Bitmap.h"
 #include "Support/LogCapture.h"
@@ -31,11 +32,25 @@ public:
     /// Makes a new engine on the same data folder, device and key store.
     void RestartEngine();
 
+    /// Frames take no real time, except while a web request is in flight: no time limit may run out early on it.
     void Step(int frames = 1, double frameSeconds = FrameSeconds);
     void Run(double seconds);
 
     /// Steps until the condition holds, and says whether it did within that much game time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
+    /// Runs frames in which no game time passes until the condition holds. Throws after a minute of real time.
+    void WaitUntil(const std::function<bool()>& condition);
+
+    /// Waits in that way until no web request is in flight, including those that the answers lead to.
+    void WaitForNetwork();
+
+    template <class T>
+    T Await(const Task<T>& task)
+    {
+        WaitUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    }
 
     // Each reports the input, in screen pixels, and runs one frame.
     void Press(Vec2 position);

@@ -27,6 +27,9 @@ struct Host {
 
     AudioOutput Sound = AudioOutput::None;
 
+    /// A PEM file of the certificates that web requests trust. Empty for the system's own.
+    std::filesystem::path TrustedCertificates;
+
     PlatformSdks* Sdks = nullptr;
 };
 
