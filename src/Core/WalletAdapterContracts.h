@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Strings.h"
 #include "Base/Task.h"
 
 #include <cstdint>
@@ -7,6 +8,15 @@
 #include <vector>
 
 namespace Vesperloom {
+
+inline constexpr std::size_t WalletSignatureLength = 64;
+
+/// A wallet app tells only by the words of its failure that the player said no.
+inline bool IsDeclinedByPlayer(const std::exception& failure)
+{
+    const std::string message = ToLower(failure.what());
+    return message.find("declin") != std::string::npos || message.find("cancel") != std::string::npos;
+}
 
 /// The outcome of asking the wallet app for its account: a base58 address, or an error code.
 struct WalletAccountResult {
