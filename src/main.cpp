@@ -36,6 +36,9 @@ int Play()
     SystemDevice device;
     SecretServiceKeyStore keyStore(dataFolder);
     DesktopSdks sdks(keyStore);
+    sdks.Interfaces().Hosts = {.AppIdentityUri = VESPERLOOM_APP_IDENTITY_URI,
+                               .MainnetRpcUrl = VESPERLOOM_MAINNET_RPC_URL,
+                               .SnsPrimaryDomainUrl = VESPERLOOM_PRIMARY_DOMAIN_URL};
     Engine engine({
         .Device = device,
         .KeyStore = keyStore,

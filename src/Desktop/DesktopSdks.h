@@ -3,7 +3,7 @@
 #include "Desktop/DesktopAdsSdk.h"
 #include "Desktop/DesktopAnalyticsSdk.h"
 #include "Desktop/DesktopJavaBridge.h"
-#include "Engine/Host/IKeyStore.h"
+#include "Desktop/DeviceWalletSdk.h"
 #include "Infrastructure/PlatformSdks.h"
 
 namespace Vesperloom {
@@ -11,7 +11,7 @@ namespace Vesperloom {
 /// Owns what stands behind the SDK interfaces on a desktop.
 class DesktopSdks {
 public:
-    explicit DesktopSdks(IKeyStore&) {}
+    explicit DesktopSdks(IKeyStore& keyStore) : solana(keyStore) {}
 
     PlatformSdks& Interfaces() { return interfaces; }
 
@@ -19,7 +19,8 @@ private:
     DesktopJavaBridge java;
     DesktopAnalyticsSdk analytics;
     DesktopAdsSdk ads;
-    PlatformSdks interfaces{.Java = &java, .Analytics = &analytics, .Ads = &ads};
+    DeviceWalletSdk solana;
+    PlatformSdks interfaces{.Java = &java, .Analytics = &analytics, .Ads = &ads, .Solana = &solana};
 };
 
 } // namespace Vesperloom

@@ -15,6 +15,7 @@
 #include "Infrastructure/LocalSaveRepository.h"
 #include "Infrastructure/PlatformSdks.h"
 #include "Infrastructure/SaveMigrationService.h"
+#include "Infrastructure/SupabaseBackendClient.h"
 #include "Infrastructure/UnavailablePrivacyConsentService.h"
 #include "Infrastructure/UnavailableRewardedAdService.h"
 #include "Meta/AchievementService.h"
@@ -26,6 +27,9 @@
 #include "Meta/MissionService.h"
 #include "Meta/PlayerProfileService.h"
 #include "Meta/RunHistoryService.h"
+#include "Meta/WalletSyncService.h"
+#include "Solana/SolanaMobileWalletService.h"
+#include "Solana/SolanaWalletIdentityResolver.h"
 
 namespace Vesperloom {
 
@@ -187,6 +191,7 @@ void AppBootstrapper::InitializeServices()
 {
     const Host& host = Engine::GetHost();
     saveRepository = std::make_unique<LocalSaveRepository>(host.DataFolder, host.KeyStore);
+    backend = std::make_unique<SupabaseBackendClient>(backendConfig.get(), Engine::Web());
     clock = std::make_unique<LocalClock>(host.Device);
     save = SaveMigrationService::Migrate(saveRepository->Load(), economyConfig.get());
     RepairEquipment();
@@ -198,10 +203,12 @@ void AppBootstrapper::InitializeServices()
     CreateLifecycleHooks();
     CreateProgressionServices();
     ForwardProgressToAnalytics();
+    CreateWallet();
     PrepareClassicRun();
 
     initialized = true;
     Persist();
+    InitializeWallet().Forget();
 }
 
 void AppBootstrapper::RepairEquipment()
@@ -287,6 +294,36 @@ void AppBootstrapper::ForwardProgressToAnalytics()
     listening += achievements->AchievementClaimed.Subscribe(to(&IAnalyticsService::TrackGoalClaimed));
     listening += daily->Completed.Subscribe(to(&IAnalyticsService::TrackDailyCompleted));
     listening += daily->Claimed.Subscribe(to(&IAnalyticsService::TrackDailyClaimed));
+}
+
+void AppBootstrapper::CreateWallet()
+{
+    const Host& host = Engine::GetHost();
+    const PlatformSdks& sdks = *host.Sdks;
+    wallet = std::make_unique<WalletSyncService>(
+        save, *pieceCatalog, *profile, *runHistory, events, *backend,
+        std::make_unique<SolanaMobileWalletService>(*sdks.Solana, sdks.Hosts.AppIdentityUri),
+        std::make_unique<SolanaWalletIdentityResolver>(*sdks.Solana, Engine::Web(), sdks.Hosts), [this] { Persist(); },
+        host.ApplicationVersion, [] { return Engine::Device().UtcNow(); });
+    walletWasLinked = wallet->IsLinked();
+    listening += wallet->Changed.Subscribe([this] { OnWalletChangedForAnalytics(); });
+}
+
+Task<> AppBootstrapper::InitializeWallet()
+{
+    try {
+        co_await wallet->InitializeAsync();
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("Wallet session initialization failed: ") + failure.what());
+    }
+}
+
+void AppBootstrapper::OnWalletChangedForAnalytics()
+{
+    const bool linked = wallet->IsLinked();
+    if (linked && !walletWasLinked)
+        analytics->TrackWalletConnected();
+    walletWasLinked = linked;
 }
 
 Routine AppBootstrapper::RunStartup()

@@ -27,12 +27,14 @@ class IHapticsService;
 class IPrivacyConsentService;
 class IRewardedAdService;
 class ISaveRepository;
+class IVesperloomBackendClient;
 class LevelPlayRewardedAdService;
 class LoginRewardService;
 class MissionService;
 class PlayerProfileService;
 class RewardService;
 class RunHistoryService;
+class WalletSyncService;
 
 /// The composition root. It outlives every scene, builds each service once, hands them to the screens, and is the only
 /// writer of the save file.
@@ -82,6 +84,8 @@ public:
     DailyChallengeService& Daily() const { return *daily; }
     LoginRewardService& LoginRewards() const { return *loginRewards; }
     CreatureSkinUnlockService& CreatureSkinUnlocks() const { return *creatureSkinUnlocks; }
+    IVesperloomBackendClient& Backend() const { return *backend; }
+    WalletSyncService& Wallet() const { return *wallet; }
 
     const ThemeDefinitionSO& CurrentTheme() const { return ResolveTheme(save.EquippedThemeId); }
     const ThemeDefinitionSO& ResolveTheme(std::string_view themeId) const;
@@ -124,6 +128,9 @@ private:
     void CreateLifecycleHooks();
     void CreateProgressionServices();
     void ForwardProgressToAnalytics();
+    void CreateWallet();
+    Task<> InitializeWallet();
+    void OnWalletChangedForAnalytics();
     Routine RunStartup();
     void BeginMonetization();
     Task<> InitializeMonetizationAsync();
@@ -147,6 +154,7 @@ private:
 
     // In the order they are built, so that each is torn down before those it uses.
     std::unique_ptr<ISaveRepository> saveRepository;
+    std::unique_ptr<IVesperloomBackendClient> backend;
     std::unique_ptr<IClock> clock;
     SaveData save;
     GameplayEventBus events;
@@ -168,11 +176,13 @@ private:
     std::unique_ptr<DailyChallengeService> daily;
     std::unique_ptr<LoginRewardService> loginRewards;
     std::unique_ptr<CreatureSkinUnlockService> creatureSkinUnlocks;
+    std::unique_ptr<WalletSyncService> wallet;
     Subscriptions listening;
 
     RunRequest pendingRunRequest;
     bool initialized = false;
     bool monetizationInitializationStarted = false;
+    bool walletWasLinked = false;
 };
 
 } // namespace Vesperloom
