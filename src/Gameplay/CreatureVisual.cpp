@@ -8,6 +8,7 @@ namespace Vesperloom {
 namespace {
 
 constexpr Color AuraGold{1, 0.73f, 0.12f, 0.34f};
+constexpr Color HaloGold{1, 0.84f, 0.2f, 0.85f};
 constexpr int FirstLevelWithEars = 4;
 constexpr int FirstLevelWithLargeEars = 9;
 
@@ -22,7 +23,7 @@ constexpr float SlowestSquashingImpact = 1.2f;
 void CreatureVisual::Configure(const PieceDefinition& definition, const CreatureSkinEntry* skinEntry, bool golden)
 {
     StopAnimation();
-    goldenAura->SetEnabled(golden);
+    goldenAura->Object().SetActive(golden);
     goldenAura->Object().SetLocalScale(Square(definition.WorldDiameter() * 1.2f));
 
     fallbackGlow->SetEnabled(false);
@@ -70,7 +71,11 @@ void CreatureVisual::Awake()
 {
     visualRoot = &Object().CreateChild("Visual");
     goldenAura = &CreateRenderer("GoldenAura", *visualRoot, RuntimeSpriteLibrary::Sparkle(), -1, AuraGold);
-    goldenAura->SetEnabled(false);
+    goldenAura->Object().SetActive(false);
+    // The body hides all of the sparkle but its faint tips, so it takes a halo to tell a golden creature.
+    CreateRenderer("Halo", goldenAura->Object(), RuntimeSpriteLibrary::Circle(), -1, HaloGold)
+        .Object()
+        .SetLocalScale(Square(1.03f));
     fallbackGlow = &CreateRenderer("FallbackGlow", *visualRoot, RuntimeSpriteLibrary::Circle(), 0);
     body = &CreateRenderer("BodyRenderer", *visualRoot, RuntimeSpriteLibrary::Circle(), 1);
     faceAnimator = &Object().GetOrAddComponent<CreatureFaceAnimator>();
