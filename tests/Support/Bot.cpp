@@ -9,6 +9,8 @@ namespace Vesperloom {
 namespace {
 
 constexpr int SpotsConsidered = 41;
+/// How much higher it will land a creature to have it one unit nearer to its own side.
+constexpr float SortingPull = 0.4f;
 constexpr double LongestWaitForADrop = 60;
 
 struct Landing {
@@ -84,14 +86,19 @@ float Bot::ChooseX(const GameSessionController& session)
     if (style == Style::Random)
         return Lerp(-reach, reach, random.NextFloat());
 
-    // A square hit on a twin is best, then any hit on one, then the lowest landing.
+    // Among low spots it leans to the left with large creatures and to the right with small ones, as a practised
+    // player does. Scattered evenly, the largest two hardly ever meet.
+    const float home = Lerp(reach, -reach, (held.Level() - 1.0f) / std::max(1, session.HighestUnlockedDropLevel() - 1));
+
+    // A square hit on a twin is best, then any hit on one, then a low landing.
     float bestX = 0;
     std::pair bestRank{true, std::numeric_limits<float>::max()};
     for (int spot = 0; spot < SpotsConsidered; ++spot) {
         const float x = Lerp(-reach, reach, (spot + random.NextFloat()) / SpotsConsidered);
         const Landing landing = PredictLanding(session, x);
         const bool twin = landing.On && landing.On->Level() == held.Level();
-        const std::pair rank{!twin, twin ? std::abs(landing.On->Position().X - x) : landing.Y};
+        const float cost = twin ? std::abs(landing.On->Position().X - x) : landing.Y + SortingPull * std::abs(x - home);
+        const std::pair rank{!twin, cost};
         if (rank < bestRank) {
             bestRank = rank;
             bestX = x;
