@@ -12,6 +12,7 @@
 #include "Engine/Resources/ResourceStore.h"
 #include "Engine/Scene/CosmeticRandom.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Ui/UiSystem.h"
 
 namespace Vesperloom {
 
@@ -31,6 +32,7 @@ struct Engine::Parts {
     PreferenceStore Preferences{Outside.DataFolder};
     PhysicsWorld Physics;
     WorldPainter Painter;
+    UiSystem Ui;
     SceneManager Scenes{Time};
     std::optional<std::string> AbortReason;
 };
@@ -58,6 +60,7 @@ SceneManager& Engine::Scenes() { return current->Scenes; }
 PhysicsWorld& Engine::Physics() { return current->Physics; }
 WorldPainter& Engine::Painter() { return current->Painter; }
 AudioMixer& Engine::Audio() { return current->Audio; }
+UiSystem& Engine::Ui() { return current->Ui; }
 ResourceStore& Engine::Resources() { return current->Resources; }
 PreferenceStore& Engine::Preferences() { return current->Preferences; }
 WebClient& Engine::Web() { return current->Web; }
@@ -85,6 +88,7 @@ void Engine::RunFrame(double elapsedSeconds, const std::function<void()>& presen
     parts->Input.BeginFrame();
     parts->Web.Poll();
     parts->MainThread.Pump(elapsedSeconds);
+    parts->Ui.HandlePointer(parts->Input.Pointer());
     scenes.RunStarts();
 
     while (parts->Time.TakeStep())
@@ -93,6 +97,7 @@ void Engine::RunFrame(double elapsedSeconds, const std::function<void()>& presen
     scenes.RunUpdates();
     scenes.RunRoutines(RoutineRunner::Phase::Frame);
     scenes.RunLateUpdates();
+    parts->Ui.UpdateLayout();
 
     if (present)
         present();
@@ -113,6 +118,7 @@ void Engine::Draw(Renderer& renderer, Box screenInTarget)
     parts->Physics.Interpolate(parts->Time.StepFraction());
     renderer.BeginFrame(screenInTarget);
     parts->Painter.Draw(renderer);
+    parts->Ui.Draw(renderer);
     renderer.EndFrame();
 }
 

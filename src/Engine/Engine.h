@@ -18,6 +18,7 @@ class Renderer;
 class ResourceStore;
 class SceneManager;
 class WebClient;
+class UiSystem;
 class WorldPainter;
 
 /// What the system does to the app. The host raises these between frames.
@@ -47,6 +48,7 @@ public:
     static PhysicsWorld& Physics();
     static WorldPainter& Painter();
     static AudioMixer& Audio();
+    static UiSystem& Ui();
     static ResourceStore& Resources();
     static PreferenceStore& Preferences();
     static WebClient& Web();
