@@ -3,6 +3,7 @@
 #include "Base/Task.h"
 #include "Engine/Engine.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Scene/GameObject.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
 #include "Support/TestDevice.h"
@@ -61,6 +62,29 @@ public:
     /// A press in one frame and a release in the next.
     void TapAt(Vec2 position);
 
+    // A path such as "RemoveItem/Buy" names a shown object and, in order, any of those above it. Of several matches,
+    // the one that leaves out the fewest levels wins, and then the front-most. What needs an object that is not shown
+    // throws, which fails the test.
+    GameObject* Find(std::string_view path);
+    bool IsShown(std::string_view path) { return Find(path) != nullptr; }
+
+    template <class T>
+    T& Get(std::string_view path)
+    {
+        if (auto* component = Shown(path).GetComponent<T>())
+            return *component;
+        throw std::runtime_error(std::string(path) + " has no component of that kind.");
+    }
+
+    /// The object's own text, else the first one shown below it, such as a button's label.
+    std::string Text(std::string_view path);
+
+    // These go through the hit test. They scroll the target into view first, and throw when something covers it.
+    void Tap(std::string_view path);
+    void Drag(std::string_view path, Vec2 pixels, int frames = 10);
+    /// Taps a text field and types over all that it holds.
+    void Type(std::string_view path, std::string text);
+
     /// Draws the game as it stands, offscreen.
     Renderer& Draw();
     Bitmap Screenshot();
@@ -69,6 +93,10 @@ protected:
     std::function<void(Host&)> configureHost;
 
 private:
+    GameObject& Shown(std::string_view path);
+    Vec2 Reach(std::string_view path);
+    void ScrollIntoView(std::string_view path);
+
     std::unique_ptr<Engine> engine;
 };
 
