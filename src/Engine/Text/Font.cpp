@@ -1,5 +1,7 @@
 #include "Engine/Text/Font.h"
 
+#include "Base/Strings.h"
+
 namespace Vesperloom {
 
 Font::Font(std::unique_ptr<Typeface> primary)
@@ -14,6 +16,8 @@ const Font::Glyph& Font::GlyphOf(char32_t character)
         return known->second;
     const Typeface& source = TypefaceWith(character);
     const unsigned index = source.GlyphOf(character);
+    if (index == 0 && character != ReplacementCharacter)
+        return glyphs[character] = GlyphOf(ReplacementCharacter);
     return glyphs[character] = {&source, index, source.Advance(index)};
 }
 

@@ -28,7 +28,7 @@ public:
     float Descent() const { return typefaces.front()->Descent(); }
     float CapHeight() const { return capHeight; }
 
-    /// The reference stays good for as long as the font lives.
+    /// A character that no font has is a replacement mark. The reference stays good for as long as the font lives.
     const Glyph& GlyphOf(char32_t character);
     static float Kerning(const Glyph& left, const Glyph& right);
     const GlyphPicture& PictureOf(const Glyph& glyph);

@@ -1,10 +1,13 @@
 #include "Engine/Ui/UiHitTest.h"
 
+#include "Engine/Engine.h"
+#include "Engine/Ui/UiSystem.h"
+
 namespace Vesperloom {
 
-bool IsOverUi(Vec2)
+bool IsOverUi(Vec2 screenPixels)
 {
-    return false;
+    return Engine::Ui().HitTest(screenPixels) != nullptr;
 }
 
 } // namespace Vesperloom

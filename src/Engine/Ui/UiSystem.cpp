@@ -7,7 +7,6 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/PointerHandler.h"
 #include "Engine/Ui/ScrollView.h"
-#include "Engine/Ui/UiHitTest.h"
 
 namespace Vesperloom {
 
@@ -28,11 +27,6 @@ void Notify(const GameObject* object, void (PointerHandler::*callback)(Arguments
 }
 
 } // namespace
-
-bool IsOverUi(Vec2 screenPixels)
-{
-    return Engine::Ui().HitTest(screenPixels) != nullptr;
-}
 
 RectTransform* UiSystem::HitTest(Vec2 screenPixels)
 {
