@@ -28,6 +28,7 @@
 #include "Meta/PlayerProfileService.h"
 #include "Meta/RunHistoryService.h"
 #include "Meta/WalletSyncService.h"
+#include "Presentation/Toolkit/UiFactory.h"
 #include "Solana/SolanaMobileWalletService.h"
 #include "Solana/SolanaWalletIdentityResolver.h"
 
@@ -157,6 +158,9 @@ void AppBootstrapper::Awake()
 
 void AppBootstrapper::Start()
 {
+    // Loading the font sets a worker making its glyphs while the intro plays.
+    if (Engine::GetHost().DecodeArtAhead)
+        UiFactory::Font();
     if (initialized)
         StartRoutine(RunStartup());
 }

@@ -31,7 +31,7 @@ bool IsWellOutside(Box box, Box clip)
 float Canvas::Scale() const
 {
     const Vec2 ratio = Engine::Screen().Size() / ReferenceResolution;
-    const float scale = std::pow(ratio.X, 1 - Match) * std::pow(ratio.Y, Match);
+    const float scale = ratio.X * std::pow(ratio.Y / ratio.X, Match);
     return scale > 0 ? scale : 1;
 }
 
