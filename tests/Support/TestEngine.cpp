@@ -122,3 +122,9 @@ Bitmap TestEngine::Screenshot()
 }
 
 } // namespace Vesperloom
+
+// The software graphics driver keeps compiled shaders where the leak checker finds no pointer to them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:swrast_dri.so\n";
+}
