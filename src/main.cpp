@@ -54,7 +54,7 @@ int Play()
 
     WindowLoop loop(window, engine);
     RegisterScenes(Engine::Scenes());
-    engine.Start(SceneNames::Game);
+    engine.Start(SceneNames::Bootstrap);
     loop.Run();
 
     if (const auto& reason = Engine::AbortReason()) {

@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Core/Lookup.h"
+#include "Core/SceneNames.h"
 #include "Engine/Engine.h"
 #include "Engine/Resources/ResourceStore.h"
 #include "Engine/Scene/SceneManager.h"
@@ -28,6 +29,8 @@
 #include "Meta/PlayerProfileService.h"
 #include "Meta/RunHistoryService.h"
 #include "Meta/WalletSyncService.h"
+#include "Presentation/Boot/BootIntroController.h"
+#include "Presentation/Boot/BootLoadingController.h"
 #include "Presentation/Toolkit/UiFactory.h"
 #include "Solana/SolanaMobileWalletService.h"
 #include "Solana/SolanaWalletIdentityResolver.h"
@@ -331,6 +334,25 @@ void AppBootstrapper::OnWalletChangedForAnalytics()
 }
 
 Routine AppBootstrapper::RunStartup()
+{
+    co_yield Wait::NextFrame();
+    if (Engine::Scenes().ActiveSceneName() != SceneNames::Bootstrap) {
+        BeginMonetization();
+        co_return;
+    }
+
+    if (!BootIntroController::TryPlay(Object(), [this] { ShowLoadingScreen(); }))
+        ShowLoadingScreen();
+}
+
+void AppBootstrapper::ShowLoadingScreen()
+{
+    if (!BootLoadingController::TryLoadScene(Object(), SceneNames::Home))
+        Engine::Scenes().Load(SceneNames::Home);
+    StartRoutine(BeginMonetizationAfterLoadingFrame());
+}
+
+Routine AppBootstrapper::BeginMonetizationAfterLoadingFrame()
 {
     co_yield Wait::NextFrame();
     BeginMonetization();

@@ -132,6 +132,8 @@ private:
     Task<> InitializeWallet();
     void OnWalletChangedForAnalytics();
     Routine RunStartup();
+    void ShowLoadingScreen();
+    Routine BeginMonetizationAfterLoadingFrame();
     void BeginMonetization();
     Task<> InitializeMonetizationAsync();
     void OnPauseChanged(bool paused);
