@@ -15,6 +15,7 @@
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeToast.h"
 #include "Presentation/Home/ModalCleanupRelay.h"
+#include "Presentation/Home/ProfileModal.h"
 #include "Presentation/Home/RewardPresentationController.h"
 #include "Presentation/Toolkit/AndroidSafeAreaFitter.h"
 #include "Presentation/Toolkit/CreaturePortrait.h"
@@ -74,6 +75,7 @@ GameObject& NotificationBadge(RectTransform& button)
 /// They last as long as the screen, open or not.
 struct HomeSceneContext::Modals {
     HomeSceneContext& Home;
+    ProfileModal Profile{Home};
 };
 
 HomeSceneContext::HomeSceneContext() = default;
@@ -312,7 +314,7 @@ void HomeSceneContext::StartPreparedRun()
 
 void HomeSceneContext::ShowProfile()
 {
-    ShowModal("PLAYER PROFILE");
+    modals->Profile.ShowProfile();
 }
 
 void HomeSceneContext::ShowRunHistory()
