@@ -35,6 +35,12 @@ struct Identity {
     bool PlacedByCode = false;
 };
 
+/// The world's accent, deepened until small letters of it can be read on cream.
+Color AccentInk(const AppBootstrapper& app)
+{
+    return Lerp(app.CurrentTheme().Secondary, Black, 0.35f);
+}
+
 std::string IdSuffix(std::string_view id)
 {
     constexpr std::size_t length = 6;
@@ -45,7 +51,7 @@ Identity DescribeIdentity(const AppBootstrapper& app)
 {
     const WalletSyncService& wallet = app.Wallet();
     const std::string& name = app.Profile().DisplayName();
-    const Color accent = app.CurrentTheme().Secondary;
+    const Color accent = AccentInk(app);
 
     if (!wallet.IsLinked()) {
         return {.Type = "LOCAL GUEST PROFILE",
@@ -117,7 +123,7 @@ void ProfileCards::BuildIdentity(RectTransform& content, const AppBootstrapper& 
         portrait.Show(*avatar);
 
     Label("ProfileType", card, identity.Type, {{0.29f, 0.67f}, {0.92f, 0.88f}},
-          {.Size = 24, .Tint = accent, .Alignment = TextAlignment::Left, .Bold = true});
+          {.Size = 24, .Tint = AccentInk(app), .Alignment = TextAlignment::Left, .Bold = true});
     auto& name = Label("PlayerName", card, identity.Name, identity.NamePlace,
                        {.Size = identity.NameSize,
                         .Tint = WarmBrown,
@@ -136,7 +142,7 @@ void ProfileCards::BuildIdentity(RectTransform& content, const AppBootstrapper& 
                         .Ellipsis = true});
 
     if (identity.PlacedByCode) {
-        for (GameObject* placed : {&name.Object(), edit.Object().Parent(), &hint.Object()})
+        for (GameObject* placed : {&name.Object(), &edit.Object(), &hint.Object()})
             placed->AddComponent<RuntimeDrivenRectTransform>();
     }
 }

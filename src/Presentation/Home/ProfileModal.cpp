@@ -147,7 +147,7 @@ void ProfileModal::ShowDeleteCloudConfirmation()
                             {.Size = 40, .Bold = true, .Style = UiTextStyle::DisplayBrownOutline});
     PremiumUiFactory::Label(
         "Explanation", panel, "YOUR ONLINE PROFILE AND SCORES WILL BE REMOVED.\nYOUR LOCAL SAVE STAYS ON THIS DEVICE.",
-        {{0.1f, 0.35f}, {0.9f, 0.67f}}, {.Size = 25, .Tint = GameUiSkin::WarmBrown, .Bold = true, .Wrap = true});
+        {{0.1f, 0.35f}, {0.9f, 0.67f}}, {.Size = 30, .Tint = GameUiSkin::WarmBrown, .Bold = true, .Wrap = true});
 
     const auto cancel = [this] {
         HideDeleteCloudConfirmation();
