@@ -13,7 +13,10 @@
 #include "Meta/PlayerProfileService.h"
 #include "Meta/RewardService.h"
 #include "Presentation/AppBootstrapper.h"
+#include "Presentation/Home/AtelierModal.h"
+#include "Presentation/Home/DailyChallengeModal.h"
 #include "Presentation/Home/HomeToast.h"
+#include "Presentation/Home/LoginRewardsModal.h"
 #include "Presentation/Home/ModalCleanupRelay.h"
 #include "Presentation/Home/ProfileModal.h"
 #include "Presentation/Home/RewardPresentationController.h"
@@ -76,6 +79,9 @@ GameObject& NotificationBadge(RectTransform& button)
 struct HomeSceneContext::Modals {
     HomeSceneContext& Home;
     ProfileModal Profile{Home};
+    DailyChallengeModal DailyChallenge{Home};
+    LoginRewardsModal LoginRewards{Home};
+    AtelierModal Atelier{Home};
 };
 
 HomeSceneContext::HomeSceneContext() = default;
@@ -288,6 +294,22 @@ void HomeSceneContext::ShowToast(std::string_view message)
     toast->Show(message);
 }
 
+void HomeSceneContext::CelebrateClaim(const RewardGrant& granted, int previousCoins, std::function<void()> reopen)
+{
+    RectTransform* target = granted.Type == RewardType::Theme ? &ProfileAvatarRoot() : shopTarget;
+    RollingCounter counter;
+    if (granted.Type == RewardType::Coins) {
+        target = coinTarget;
+        counter = {coinText, previousCoins, app->Currency().Coins()};
+    }
+
+    HideModal();
+    rewardPresenter->Show(granted, *target, counter, [this, reopen = std::move(reopen)] {
+        RefreshHeader();
+        reopen();
+    });
+}
+
 void HomeSceneContext::Play()
 {
     app->PrepareClassicRun();
@@ -344,17 +366,17 @@ void HomeSceneContext::ShowSettings()
 
 void HomeSceneContext::ShowDailyChallenge()
 {
-    ShowModal("DAILY CHALLENGE");
+    modals->DailyChallenge.Show();
 }
 
 void HomeSceneContext::ShowLoginRewards()
 {
-    ShowModal("LOGIN REWARDS");
+    modals->LoginRewards.Show();
 }
 
 void HomeSceneContext::ShowArcaneAtelier()
 {
-    ShowModal("ARCANE ATELIER");
+    modals->Atelier.Show();
 }
 
 } // namespace Vesperloom

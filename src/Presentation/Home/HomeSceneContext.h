@@ -16,6 +16,7 @@ class Popup;
 class RectTransform;
 class RewardPresentationController;
 class UiText;
+struct RewardGrant;
 
 /// The home screen: its header and buttons, and the one modal that every feature opens in. Each feature is a class of
 /// its own, which calls ShowModal and then fills ModalContent.
@@ -50,6 +51,9 @@ public:
     void ShowToast(std::string_view message);
     void RefreshHeader();
     void RefreshProfileHeader();
+
+    /// Hides the modal for the full celebration of a grant, and calls `reopen` when that is over.
+    void CelebrateClaim(const RewardGrant& granted, int previousCoins, std::function<void()> reopen);
 
     // A celebration, and the parts of the screen that its rewards fly to.
     RewardPresentationController& RewardPresenter() const { return *rewardPresenter; }
