@@ -69,9 +69,12 @@ RectTransform& BuildWidePreviewCard(std::string_view name, RectTransform& slot, 
 
 void BuildCardName(RectTransform& card, std::string_view displayName, Vec2 topRight, float size)
 {
-    PremiumUiFactory::Label(
-        "Name", card, ToUpper(displayName), {{0.065f, 0.19f}, topRight},
-        {.Size = size, .Alignment = TextAlignment::Left, .Bold = true, .Style = UiTextStyle::ButtonNavyOutline});
+    PremiumUiFactory::Label("Name", card, ToUpper(displayName), {{0.065f, 0.19f}, topRight},
+                            {.Size = size,
+                             .Alignment = TextAlignment::Left,
+                             .Bold = true,
+                             .MinSize = 24,
+                             .Style = UiTextStyle::ButtonNavyOutline});
 }
 
 } // namespace
