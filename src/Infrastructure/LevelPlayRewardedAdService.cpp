@@ -120,7 +120,12 @@ void LevelPlayRewardedAdService::StartSdk()
 void LevelPlayRewardedAdService::OnInitializationSucceeded()
 {
     startEvents.Clear();
-    rewardedAd = sdk.CreateRewardedAd(config.RewardedAdUnitId);
+    try {
+        rewardedAd = sdk.CreateRewardedAd(config.RewardedAdUnitId);
+    } catch (const std::exception& failure) {
+        OnInitializationFailed(failure.what());
+        return;
+    }
     adEvents += rewardedAd->Loaded.Subscribe([this] { OnAdLoaded(); });
     adEvents += rewardedAd->LoadFailed.Subscribe([this](const std::string& error) { OnAdLoadFailed(error); });
     adEvents += rewardedAd->DisplayFailed.Subscribe([this](const std::string&) { OnAdDisplayFailed(); });

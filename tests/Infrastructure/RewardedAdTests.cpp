@@ -110,19 +110,22 @@ TEST(RewardedAds, StartsTheSdkOnceAndAnnouncesEachChangeForBothPlacements)
 
 TEST(RewardedAds, AreUnavailableForGoodWhenTheSdkDoesNotStart)
 {
-    Ads ads;
-    ads.sdk.Throwing = "Start";
-    ads.Start();
-    EXPECT_EQ(ads.Now(), Availability::Unavailable);
-    EXPECT_FALSE(ads.sdk.HasAd());
+    for (const std::string call : {"Start", "CreateRewardedAd"}) {
+        Ads ads;
+        ads.sdk.Throwing = call;
+        ads.Start();
+        EXPECT_EQ(ads.Now(), Availability::Unavailable) << call;
+        EXPECT_FALSE(ads.sdk.HasAd());
+        EXPECT_THAT(ads.logged.Warnings, ElementsAre("LevelPlay initialization failed: " + call + " broke"));
+    }
 
+    Ads ads;
     DesktopAdsSdk desktop;
     LevelPlayRewardedAdService onDesktop(MonetizationWithKeys(), ads.analytics, desktop);
     onDesktop.InitializeAfterConsent();
     EXPECT_EQ(onDesktop.GetAvailability(Login), Availability::Unavailable);
     EXPECT_THAT(ads.logged.Warnings,
-                ElementsAre("LevelPlay initialization failed: Start broke",
-                            "LevelPlay initialization failed: There are no ads on this platform."));
+                ElementsAre("LevelPlay initialization failed: There are no ads on this platform."));
 }
 
 TEST(RewardedAds, EndAShowByItsEventsInAnyOrderAndRewardAtMostOnce)
