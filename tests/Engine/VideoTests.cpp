@@ -154,6 +154,20 @@ TEST_F(Video, FollowsUnscaledTimeSkipsWhatIsLateAndEndsOnce)
     EXPECT_EQ(FrameOnShow(), 9);
 }
 
+TEST_F(Video, KeepsItsPlaceWhileTheWindowIsMinimised)
+{
+    Start(Load(Swatches()));
+    game.Run(0.35);
+    game.GetEngine().SetPaused(true);
+    game.GetEngine().SetPaused(false);
+    game.Step(1, 60);
+    EXPECT_EQ(FrameOnShow(), 3);
+
+    game.Run(0.2);
+    EXPECT_EQ(FrameOnShow(), 5);
+    EXPECT_EQ(events, "prepared ");
+}
+
 TEST_F(Video, SoundsAtItsVolumeUntilMutedOrStopped)
 {
     constexpr float tone = 0.125f;

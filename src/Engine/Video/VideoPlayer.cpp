@@ -16,6 +16,10 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::Awake()
 {
     targetDraws = target->AboutToBeDrawn.Subscribe([this] { ShowDueFrame(); });
+    appPauses = Engine::Lifecycle().PauseChanged.Subscribe([this](bool paused) {
+        appIsPaused = paused;
+        appWasPaused = true;
+    });
 }
 
 void VideoPlayer::Prepare()
@@ -29,7 +33,8 @@ void VideoPlayer::Play()
     if (state != State::Ready)
         return;
     state = State::Playing;
-    startTime = Engine::Time().UnscaledNow();
+    startTime = lastAdvance = Engine::Time().UnscaledNow();
+    appWasPaused = appIsPaused;
     if (sound)
         sound->Play();
 }
@@ -91,9 +96,16 @@ void VideoPlayer::Open()
 
 void VideoPlayer::Advance()
 {
+    // The sound holds its place while the app is paused, so the picture must too. The first frame afterwards brings
+    // the whole length of the pause with it.
+    const double now = Engine::Time().UnscaledNow();
+    if (std::exchange(appWasPaused, appIsPaused))
+        startTime += now - lastAdvance;
+    lastAdvance = now;
+
     // Keeps rounding from making a frame late when the game's rate is a multiple of the clip's.
     constexpr double slack = 1e-6;
-    const double position = Engine::Time().UnscaledNow() - startTime + slack;
+    const double position = now - startTime + slack;
     const auto lastFrame = static_cast<double>(clip->stream.Frames.size() - 1);
     dueFrame = static_cast<int>(std::min(position * clip->framesPerSecond, lastFrame));
 

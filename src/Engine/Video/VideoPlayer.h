@@ -12,6 +12,7 @@ class TheoraDecoder;
 
 /// Plays a clip once, on unscaled time, into a texture and to the speakers: Prepare, wait for Prepared, then Play.
 ///
+/// It stands still while the app is paused.
 /// A frame is decoded only when the texture is about to be drawn, and those that are overdue by then are skipped.
 /// The events come from the player's own update, never from inside a call. A handler may stop or destroy the player.
 class VideoPlayer final : public Component {
@@ -57,10 +58,15 @@ private:
     std::unique_ptr<TheoraDecoder> decoder;
     std::unique_ptr<StreamSource> sound;
     Subscription targetDraws;
+    Subscription appPauses;
 
     State state = State::Idle;
     std::string failure;
     double startTime = 0;
+    double lastAdvance = 0;
+    bool appIsPaused = false;
+    /// At any time since the last advance.
+    bool appWasPaused = false;
     int dueFrame = 0;
     int shownFrame = -1;
     float volume = 1;
