@@ -1,6 +1,7 @@
 #include "Engine/Input/InputState.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Presentation/Game/GameSceneContext.h"
+#include "Support/TestCanvas.h"
 #include "Support/TestRun.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,14 @@ MergePiece& HangOverTheLine(TestRun& run)
     MergePiece& piece = run.Session().DebugSpawn(6, -3, run.Session().Balance().DangerLineY - 0.1f);
     piece.Body().SetGravityScale(0);
     return piece;
+}
+
+/// Covers the left half of the screen.
+GameObject& ShowPanel(TestRun& run)
+{
+    GameObject& panel = UiFactory::Image("Panel", NewCanvas(), Anchors{{0, 0}, {0.5f, 1}}).Object();
+    run.Step();
+    return panel;
 }
 
 void OneChargeEach(SaveData& save)
@@ -61,6 +70,27 @@ TEST(Drop, SurvivesASecondFingerAndAPressThatIsTakenAway)
     run.Run(1);
     run.Release(run.OnScreen({-2, 0}));
     EXPECT_EQ(run.Session().DropsCompleted(), 1);
+}
+
+TEST(Drop, IgnoresAPressThatBeginsOnTheUiButNotOneThatEndsThere)
+{
+    TestRun run;
+    const MergePiece& held = *run.Session().Drop().HeldPiece();
+    const Vec2 onPanel = run.OnScreen({-2, 0});
+    const Vec2 inTheOpen = run.OnScreen({2, 0});
+    ShowPanel(run);
+
+    run.Press(onPanel);
+    run.MoveTo(inTheOpen);
+    run.Release(inTheOpen);
+    EXPECT_TRUE(held.IsHeld());
+    EXPECT_EQ(held.Position().X, 0);
+
+    run.Press(inTheOpen);
+    run.MoveTo(onPanel);
+    run.Release(onPanel);
+    EXPECT_FALSE(held.IsHeld());
+    EXPECT_NEAR(held.Position().X, -2, 0.001f);
 }
 
 TEST(Session, LosingFocusInMidDragPausesAndDropsNothing)
@@ -147,6 +177,26 @@ TEST(Boosters, SpendAChargeOnlyForWhatTheyDo)
     EXPECT_FALSE(boosters.IsSelectingRemove());
     EXPECT_EQ(run.Session().DropsCompleted(), 0);
     EXPECT_EQ(run.SaveOnDisk().RemoveCharges + run.SaveOnDisk().RerollCharges, 0);
+}
+
+TEST(Boosters, RemoveNoCreatureThroughTheUi)
+{
+    TestRun run(RunRequest::Classic(1), {.save = OneChargeEach});
+    const Vec2 creature = run.OnScreen(run.Place(11, -2).Position() + Vec2{0, 1});
+    GameObject& panel = ShowPanel(run);
+    ASSERT_TRUE(run.Session().Boosters().BeginRemoveSelection());
+
+    run.Press(run.OnScreen({2, 0}));
+    run.Release(creature);
+    EXPECT_EQ(run.Pile().size(), 1u) << "let go over the panel";
+
+    run.Press(creature);
+    panel.SetActive(false);
+    run.Release(creature);
+    EXPECT_EQ(run.Pile().size(), 1u) << "the panel closed under the finger";
+
+    run.TapAt(creature);
+    EXPECT_TRUE(run.Pile().empty());
 }
 
 TEST(DangerLine, RisesUnderARestingCreatureAndFallsAfterAMergeOrWhileItMoves)
