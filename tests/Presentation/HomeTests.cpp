@@ -247,6 +247,19 @@ TEST_F(HomeScreen, ASetIsUnlockedByAdsAndEquipped)
     EXPECT_THAT(App().Save().UnlockedCreatureSkinIds, Contains("core"));
 }
 
+TEST_F(HomeScreen, TheSettingsAreSavedAndLeadToTheWorlds)
+{
+    Open("Atelier");
+    Open("CreaturesTab");
+    PressBack();
+
+    Open("Settings");
+    Tap("Sound");
+    EXPECT_FALSE(SaveOnDisk().Settings.SoundEnabled);
+    Open("Theme");
+    EXPECT_TRUE(IsShown("Theme_moonlight"));
+}
+
 TEST_F(HomeScreen, AFullCelebrationFinishesAQuickOneFirst)
 {
     HomeSceneContext& home = Home();

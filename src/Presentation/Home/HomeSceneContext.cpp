@@ -15,6 +15,7 @@
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/AtelierModal.h"
 #include "Presentation/Home/DailyChallengeModal.h"
+#include "Presentation/Home/HomeSettingsModal.h"
 #include "Presentation/Home/HomeToast.h"
 #include "Presentation/Home/LoginRewardsModal.h"
 #include "Presentation/Home/ModalCleanupRelay.h"
@@ -361,7 +362,7 @@ void HomeSceneContext::ShowShop()
 
 void HomeSceneContext::ShowSettings()
 {
-    ShowModal("SETTINGS");
+    HomeSettingsModal::Show(*this);
 }
 
 void HomeSceneContext::ShowDailyChallenge()
