@@ -85,7 +85,8 @@ struct HomeSceneContext::Modals {
     AtelierModal Atelier{Home};
 };
 
-HomeSceneContext::HomeSceneContext() = default;
+HomeSceneContext::HomeSceneContext(bool withoutTemplates) : suppressEditableTemplates(withoutTemplates) {}
+
 HomeSceneContext::~HomeSceneContext() = default;
 
 void HomeSceneContext::Awake()
@@ -286,7 +287,7 @@ void HomeSceneContext::ApplyModalTemplate(std::string_view key)
 
 void HomeSceneContext::ApplyEditableTemplate(RectTransform& target, std::string_view key) const
 {
-    if (!SuppressEditableTemplates)
+    if (!suppressEditableTemplates)
         EditableUiTemplateBinding::Apply(target, key);
 }
 

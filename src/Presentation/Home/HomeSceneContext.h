@@ -22,19 +22,15 @@ struct RewardGrant;
 /// its own, which calls ShowModal and then fills ModalContent.
 class HomeSceneContext : public Component {
 public:
-    HomeSceneContext();
+    /// Without templates it shows the layout as it is coded, to whoever is writing one.
+    explicit HomeSceneContext(bool withoutTemplates = false);
     ~HomeSceneContext() override;
-
-    /// Shows the layout as it is coded, to whoever is writing a template.
-    bool SuppressEditableTemplates = false;
 
     AppBootstrapper& App() const { return *app; }
 
     /// Opens the modal empty, in place of any other. The template is also laid over what is built in this frame.
     void ShowModal(std::string_view title, std::string_view templateKey = {});
     void CloseModal();
-    /// Closes it without the click, to make way for a celebration.
-    void HideModal();
     bool IsModalOpen() const;
     bool IsModalOpen(std::string_view title) const;
 
@@ -88,9 +84,11 @@ private:
     void BuildFeatureButtons(RectTransform& safeArea);
     void BuildModal(RectTransform& root);
     void Listen();
+    void HideModal();
     void ApplyEditableTemplate(RectTransform& target, std::string_view key) const;
     void StartPreparedRun();
 
+    const bool suppressEditableTemplates;
     AppBootstrapper* app = nullptr;
 
     UiText* coinText = nullptr;
