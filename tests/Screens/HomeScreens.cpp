@@ -2,6 +2,7 @@
 #include "Screens/Screens.h"
 #include "Screens/WellPlayedSave.h"
 #include "Support/ScriptedPhone.h"
+#include "Support/TestBackend.h"
 
 namespace Vesperloom {
 
@@ -16,6 +17,23 @@ void TapAndSettle(TestGame& game, std::string_view path)
 {
     game.Tap(path);
     game.Run(0.6);
+}
+
+void FillBoards(TestBackend& backend)
+{
+    const char* names[] = {
+        "Moss the Bold", "Tide", "Василиса", "Her Most Serene Highness of the Far Garden", "", "Pip"};
+    std::vector<GlobalLeaderboardEntry> world;
+    std::vector<WeeklyAwakeningLeaderboardEntry> weekly;
+    for (int rank = 1; const char* name : names) {
+        const std::string wallet = TestBackend::Wallet(rank);
+        world.push_back({rank, wallet, name, 12 - 2 * rank, 9'876'543 / rank, 12 - rank, 20 - rank});
+        weekly.push_back({rank, wallet, name, 12 - 2 * rank, 1'234 / rank, 480 / rank, 8 - rank});
+        ++rank;
+    }
+    backend.SetBoard(world);
+    backend.SetWeeklyBoard(weekly);
+    backend.NameWallet(TestBackend::Wallet(2), "tidewalker.skr");
 }
 
 } // namespace
@@ -95,6 +113,47 @@ TEST_P(Screens, HomeAtelier)
         game.FinishAd(AdEnding::Rewarded);
     }
     Capture(game, "celebration-set");
+}
+
+TEST_P(Screens, HomeAlbumGoalsAndShop)
+{
+    TestGame game(VeteranAtHome(GetParam()));
+    for (const auto& [button, state] : {std::pair{"Collection", "album"}, {"Goals", "goals"}, {"Shop", "shop"}}) {
+        TapAndSettle(game, std::string("Navigation/") + button);
+        Capture(game, state);
+        game.PressBack();
+    }
+}
+
+TEST_P(Screens, HomeBoardEmpty)
+{
+    TestGame game({.scene = SceneNames::Home, .screen = GetParam()});
+    TapAndSettle(game, "Leaderboard");
+    Capture(game, "board-empty");
+}
+
+TEST_P(Screens, HomeBoards)
+{
+    TestBackend backend;
+    FillBoards(backend);
+    TestGameOptions options = VeteranAtHome(GetParam());
+    options.rigs = {&backend};
+    TestGame game(options);
+    const auto captureTab = [&](std::string_view tab, std::string_view state) {
+        game.Tap(tab);
+        game.WaitForNetwork();
+        game.Run(0.3);
+        Capture(game, state);
+    };
+
+    TapAndSettle(game, "Leaderboard");
+    Capture(game, "board-local");
+    captureTab("WorldTab", "board-world");
+    captureTab("WeeklyTab", "board-weekly");
+    backend.SetBoard({});
+    captureTab("WorldTab", "board-world-empty");
+    backend.GoDown();
+    captureTab("WeeklyTab", "board-error");
 }
 
 TEST_P(Screens, HomeSettings)

@@ -13,14 +13,18 @@
 #include "Meta/PlayerProfileService.h"
 #include "Meta/RewardService.h"
 #include "Presentation/AppBootstrapper.h"
+#include "Presentation/Home/AlbumModal.h"
 #include "Presentation/Home/AtelierModal.h"
 #include "Presentation/Home/DailyChallengeModal.h"
+#include "Presentation/Home/GoalsModal.h"
 #include "Presentation/Home/HomeSettingsModal.h"
 #include "Presentation/Home/HomeToast.h"
+#include "Presentation/Home/LeaderboardModal.h"
 #include "Presentation/Home/LoginRewardsModal.h"
 #include "Presentation/Home/ModalCleanupRelay.h"
 #include "Presentation/Home/ProfileModal.h"
 #include "Presentation/Home/RewardPresentationController.h"
+#include "Presentation/Home/ShopModal.h"
 #include "Presentation/Toolkit/AndroidSafeAreaFitter.h"
 #include "Presentation/Toolkit/CreaturePortrait.h"
 #include "Presentation/Toolkit/EditableUiTemplateBinding.h"
@@ -83,6 +87,10 @@ struct HomeSceneContext::Modals {
     DailyChallengeModal DailyChallenge{Home};
     LoginRewardsModal LoginRewards{Home};
     AtelierModal Atelier{Home};
+    AlbumModal Album{Home};
+    GoalsModal Goals{Home};
+    ShopModal Shop{Home};
+    LeaderboardModal Leaderboard{Home};
 };
 
 HomeSceneContext::HomeSceneContext(bool withoutTemplates) : suppressEditableTemplates(withoutTemplates) {}
@@ -343,22 +351,22 @@ void HomeSceneContext::ShowProfile()
 
 void HomeSceneContext::ShowRunHistory()
 {
-    ShowModal("LEADERBOARD");
+    modals->Leaderboard.Show();
 }
 
 void HomeSceneContext::ShowCollection()
 {
-    ShowModal("CREATURE ALBUM");
+    modals->Album.Show();
 }
 
 void HomeSceneContext::ShowGoals()
 {
-    ShowModal("GLOBAL GOALS");
+    modals->Goals.Show();
 }
 
 void HomeSceneContext::ShowShop()
 {
-    ShowModal("ARCANE SHOP");
+    modals->Shop.Show();
 }
 
 void HomeSceneContext::ShowSettings()
