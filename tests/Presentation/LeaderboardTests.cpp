@@ -84,6 +84,23 @@ TEST_F(OnlineBoards, ShowTheServersRowsAndTheWalletsNames)
     EXPECT_EQ(game.Text("WeeklyRank_1/Stats"), "31 RUNS  -  BEST 4");
 }
 
+TEST_F(OnlineBoards, NameThePlayersOwnRowWithoutAnotherLookUp)
+{
+    ASSERT_TRUE(game.Await(game.App().Wallet().ConnectAsync()));
+    const std::string own = game.App().Wallet().WalletAddress();
+    backend.NameWallet(own, "tide.skr");
+    backend.SetBoard({{1, " " + own, "Tide"}});
+    game.Restart();
+    game.WaitForNetwork();
+
+    backend.Script("account", {503, ""});
+    const auto lookUps = backend.Calls("account").size();
+    game.Tap("Leaderboard");
+    Load("WorldTab");
+    EXPECT_EQ(game.Text("WorldRank_1/Player"), "tide.skr");
+    EXPECT_EQ(backend.Calls("account").size(), lookUps);
+}
+
 TEST_F(OnlineBoards, TellAnEmptyAnswerFromAFailedOne)
 {
     const struct {

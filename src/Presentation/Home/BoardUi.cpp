@@ -51,7 +51,7 @@ RectTransform& Row(std::string_view name, RectTransform& list, const ThemeDefini
     // Gold and pink are too light to be read on cream without a rim.
     UiFactory::ApplyTextStyle(rank, UiTextStyle::NumberOutline);
     if (options.Creature)
-        CreaturePortrait::Build(options.CreatureName, row, {{0.2f, 0.53f}, Square(100)}).Show(*options.Creature);
+        CreaturePortrait::Build(options.CreatureName, row, {{0.21f, 0.53f}, Square(92)}).Show(*options.Creature);
     return row;
 }
 
