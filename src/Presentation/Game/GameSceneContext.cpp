@@ -13,7 +13,9 @@
 #include "Meta/CurrencyService.h"
 #include "Meta/MissionService.h"
 #include "Presentation/AppBootstrapper.h"
+#include "Presentation/Game/GameHudController.h"
 #include "Presentation/Game/GameWorldView.h"
+#include "Presentation/Toolkit/UiFactory.h"
 
 namespace Vesperloom {
 
@@ -54,6 +56,10 @@ void GameSceneContext::Awake()
     // Ahead of the HUD, which shows the missions that the first draws and the coins that the second grants.
     listening += session->RunStarted.Subscribe(std::bind_front(&GameSceneContext::OnRunStarted, this));
     listening += session->RunEnded.Subscribe(std::bind_front(&GameSceneContext::OnRunEnded, this));
+
+    GameObject& screenCanvas = Engine::Scenes().Root().FindOrCreate("ScreenCanvas");
+    UiFactory::EnsureCanvas(screenCanvas);
+    screenCanvas.AddComponent<GameHudController>(*session, *app, *feedback);
 
     listening += app->Lifecycle().PauseChanged.Subscribe([this](bool paused) { OnApplicationPauseChanged(paused); });
 }
