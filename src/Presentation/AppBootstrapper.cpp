@@ -32,8 +32,8 @@
 #include "Presentation/Boot/BootIntroController.h"
 #include "Presentation/Boot/BootLoadingController.h"
 #include "Presentation/Toolkit/UiFactory.h"
-#include "Solana/SolanaMobileWalletService.h"
 #include "Solana/SolanaWalletIdentityResolver.h"
+#include "Solana/WalletAdapterFactory.h"
 
 namespace Vesperloom {
 
@@ -309,7 +309,7 @@ void AppBootstrapper::CreateWallet()
     const PlatformSdks& sdks = *host.Sdks;
     wallet = std::make_unique<WalletSyncService>(
         save, *pieceCatalog, *profile, *runHistory, events, *backend,
-        std::make_unique<SolanaMobileWalletService>(*sdks.Solana, sdks.Hosts.AppIdentityUri),
+        WalletAdapterFactory::Create(*sdks.Solana, sdks.Hosts.AppIdentityUri),
         std::make_unique<SolanaWalletIdentityResolver>(*sdks.Solana, Engine::Web(), sdks.Hosts), [this] { Persist(); },
         host.ApplicationVersion, [] { return Engine::Device().UtcNow(); });
     walletWasLinked = wallet->IsLinked();
