@@ -84,9 +84,13 @@ void WalletSyncService::SetError(std::string code)
 
 bool WalletSyncService::IsLinked() const
 {
+    return HasUnexpiredSession() && !IsBlank(save.Wallet.SessionToken);
+}
+
+bool WalletSyncService::HasUnexpiredSession() const
+{
     const auto expiry = ParseTimestamp(save.Wallet.SessionExpiresAtUtc);
-    return expiry && *expiry > utcNow() + ExpiryMargin && !IsBlank(WalletAddress()) &&
-           !IsBlank(save.Wallet.SessionToken);
+    return expiry && *expiry > utcNow() + ExpiryMargin && !IsBlank(WalletAddress());
 }
 
 Task<> WalletSyncService::InitializeAsync(CancellationToken cancellation)
@@ -96,7 +100,9 @@ Task<> WalletSyncService::InitializeAsync(CancellationToken cancellation)
     try {
         hasCachedWalletSession = co_await walletAdapter->HasCachedSessionAsync(cancellation);
         if (!IsLinked()) {
-            DropSession();
+            // A token that is missing may only be in a key store that is locked. The next start can then carry on.
+            if (!HasUnexpiredSession())
+                DropSession();
             SetState(hasCachedWalletSession ? WalletSyncState::ReadyToContinue : WalletSyncState::Guest);
             co_return;
         }

@@ -89,6 +89,7 @@ public:
     void RequestSync();
 
 private:
+    bool HasUnexpiredSession() const;
     Task<bool> SignInAsync(CancellationToken cancellation);
     void StoreSession(const WalletSessionPayload& session);
     Task<> SignOutAsync(CancellationToken cancellation);

@@ -105,6 +105,28 @@ TEST(Online, AWalletLivesFromLinkToDeletion)
     EXPECT_EQ(game.Logged.Count(token) + game.Logged.Count(game.Keys.Secrets.at(DeviceWalletSdk::SeedKey)), 0);
 }
 
+TEST(Online, AStartWithTheKeyStoreLockedOnlyPausesTheLink)
+{
+    TestBackend backend;
+    TestGame game({.rigs = {&backend}});
+    FinishRun(game, "before", 300);
+    ASSERT_TRUE(Link(game));
+    const auto secrets = game.Keys.Secrets;
+
+    game.Keys.Failing = true;
+    game.Restart();
+    EXPECT_EQ(game.App().Wallet().State(), Guest);
+    FinishRun(game, "meanwhile", 500);
+    EXPECT_FALSE(Link(game));
+
+    game.Keys.Failing = false;
+    game.Restart();
+    game.WaitForNetwork();
+    EXPECT_EQ(game.App().Wallet().State(), Linked);
+    EXPECT_EQ(game.Keys.Secrets, secrets);
+    EXPECT_THAT(game.SaveOnDisk().Wallet.SubmittedRunIds, ElementsAre("before", "meanwhile"));
+}
+
 TEST(Online, TwoDevicesWithOneWalletEndWithTheProgressOfBoth)
 {
     TestBackend backend;
