@@ -281,6 +281,20 @@ TEST_F(WalletSync, ANameThatArrivesAfterTheUnlinkIsDropped)
     EXPECT_EQ(Wallet().WalletDisplayIdentity(), "");
 }
 
+TEST_F(WalletSync, AnotherWalletNeverShowsTheNameOfTheOneBefore)
+{
+    WalletApp.SkrName = CompletedTask<std::string>("first.skr");
+    ASSERT_TRUE(Link());
+    ASSERT_EQ(Wallet().WalletDisplayIdentity(), "first.skr");
+
+    // The name is looked up only after a sync that succeeds.
+    WalletApp.WalletKeys.Secrets.clear();
+    Backend.Script("profile_merge", {.Status = 503});
+    EXPECT_FALSE(Link());
+    EXPECT_TRUE(Wallet().IsLinked());
+    EXPECT_EQ(Wallet().WalletDisplayIdentity(), Wallet().ShortWalletAddress());
+}
+
 TEST_F(WalletSync, AnUnlinkIsStoppedByACancellationAlone)
 {
     ASSERT_TRUE(Link());
