@@ -1,5 +1,6 @@
 #include "Base/Files.h"
 #include "Core/SaveData.h"
+#include "Desktop/DeviceWalletSdk.h"
 #include "Engine/Host/SecretServiceKeyStore.h"
 #include "Infrastructure/LocalSaveRepository.h"
 #include "Support/LogCapture.h"
@@ -10,12 +11,15 @@
 namespace Vesperloom {
 namespace {
 
-/// The repository as one start of the game makes it.
+/// What uses the key store, as one start of the game makes it.
 struct Installation {
     explicit Installation(const TempFolder& folder) : Keys(folder.Path()), Saves(folder.Path(), Keys) {}
 
     SecretServiceKeyStore Keys;
     LocalSaveRepository Saves;
+    DeviceWalletSdk Wallet{Keys};
+
+    std::string LogIn() { return Wallet.CreateWalletClient({})->LoginAsync().Result(); }
 };
 
 TEST(SecretService, CarriesTheSessionTokenAcrossStartsAndNoFileHoldsIt)
@@ -36,6 +40,37 @@ TEST(SecretService, CarriesTheSessionTokenAcrossStartsAndNoFileHoldsIt)
     Installation(folder).Saves.Save(save);
     EXPECT_EQ(Installation(folder).Keys.Find(LocalSaveRepository::SessionTokenKey), std::nullopt);
     EXPECT_THAT(log.Warnings, testing::IsEmpty());
+}
+
+TEST(SecretService, KeepsTheDeviceWalletAcrossStartsAndLogOuts)
+{
+    const TempFolder folder, otherFolder;
+    const std::string address = Installation(folder).LogIn();
+    EXPECT_TRUE(Installation(folder).Wallet.HasCachedSessionAsync().Result());
+    Installation(folder).Wallet.ClearCachedSessionAsync().Result();
+    EXPECT_FALSE(Installation(folder).Wallet.HasCachedSessionAsync().Result());
+
+    EXPECT_NE(Installation(otherFolder).LogIn(), address);
+    EXPECT_EQ(Installation(folder).LogIn(), address);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Last, because nothing here can unlock the keyring again.
+TEST(SecretService, ALockedKeyringIsNotTakenForAnEmptyOne)
+{
+    if (!std::getenv("THROWAWAY_KEYRING"))
+        GTEST_SKIP() << "This locks the keyring. Run it through with-keyring.sh.";
+    const TempFolder folder;
+    Installation game(folder);
+    game.LogIn();
+    ASSERT_EQ(std::system("dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets "
+                          "org.freedesktop.Secret.Service.Lock "
+                          "array:objpath:/org/freedesktop/secrets/collection/login >/dev/null"),
+              0);
+
+    EXPECT_THROW(game.Keys.Find(DeviceWalletSdk::SeedKey), std::runtime_error);
+    EXPECT_THAT([&] { game.LogIn(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("key store")));
+    EXPECT_FALSE(game.Wallet.HasCachedSessionAsync().Result());
 }
 
 } // namespace

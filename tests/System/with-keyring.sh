@@ -4,7 +4,7 @@ set -euo pipefail
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+export HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch THROWAWAY_KEYRING=1
 unset DISPLAY WAYLAND_DISPLAY GNOME_KEYRING_CONTROL
 
 dbus-run-session -- bash -c '
