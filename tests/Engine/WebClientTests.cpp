@@ -23,7 +23,7 @@ extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo
     if (!name || name != SlowHost)
         return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(name, service, hints, found);
     ++slowLookupsRunning;
-    for (int patience = 2000; patience > 0 && !slowLookupsMayEnd; --patience)
+    for (int patience = 10000; patience > 0 && !slowLookupsMayEnd; --patience)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     --slowLookupsRunning;
     return EAI_NONAME;
@@ -81,8 +81,12 @@ TEST(WebClient, ReportsAStallACutOffAndARefusedConnection)
     }
     Web web({.Body = "half of this", .CutOff = true});
     EXPECT_FALSE(web.Get(web.Peer.Url()).Succeeded);
+    EXPECT_THAT(web.Get("https://127.0.0.1:1").Error, HasSubstr("connect"));
+
+    const auto halfway = Engine::Web().SendAsync({.Url = web.Peer.Url(), .Timeout = 50s});
+    web.Test.Step();
     web.Peer.Stop();
-    EXPECT_THAT(web.Get(web.Peer.Url()).Error, HasSubstr("connect"));
+    EXPECT_FALSE(web.Test.Await(halfway).Succeeded);
 }
 
 TEST(WebClient, SendsNothingUnlessThePeerIsVerifiedAndTheHeadersAreSound)

@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 /// A board looks up the names of all its rows at once, and each held answer keeps a thread.
 constexpr int Connections = 32;
 
+/// The client moves on only when the game runs a frame. On a busy machine, the library's own five seconds may not do.
+constexpr auto Patience = 120s;
+
+/// On a machine that names a proxy, loopback would be sent there too. Set before any thread can read the environment.
+[[maybe_unused]] const int Direct = setenv("no_proxy", "*", 1);
+
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -48,18 +54,19 @@ PeerRequest Describe(const httplib::Request& request)
     return described;
 }
 
-/// Whether the client at that port still has its end open, which the server library does not tell a handler.
-bool IsConnected(int clientPort)
+/// This process's sockets whose own end is at that port. The server library tells nobody of its connections.
+std::vector<int> SocketsAt(int port)
 {
+    std::vector<int> sockets;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         sockaddr_in local{};
         socklen_t size = sizeof local;
         const int descriptor = std::stoi(entry.path().filename());
         if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) == 0 && local.sin_family == AF_INET &&
-            ntohs(local.sin_port) == clientPort)
-            return true;
+            ntohs(local.sin_port) == port)
+            sockets.push_back(descriptor);
     }
-    return false;
+    return sockets;
 }
 
 } // namespace
@@ -73,7 +80,7 @@ struct HttpsPeer::Server {
     {
         const int releasesBefore = Releases;
         const PeerAnswer answer = Answer(Describe(request));
-        while (answer.Held && Releases == releasesBefore && !Stopping && IsConnected(request.remote_port))
+        while (answer.Held && Releases == releasesBefore && !Stopping && !SocketsAt(request.remote_port).empty())
             std::this_thread::sleep_for(10ms);
 
         response.status = answer.Status;
@@ -104,15 +111,13 @@ struct HttpsPeer::Server {
 HttpsPeer::HttpsPeer(Handler handler, const std::string& certifiedAddress)
     : server(std::make_unique<Server>(std::move(handler), certifiedAddress))
 {
-    // On a machine that names a proxy, loopback would be sent there too.
-    [[maybe_unused]] static const int direct = setenv("no_proxy", "*", 1);
-
     const Owned<BIO> file(BIO_new_file(CertificateFile().c_str(), "w"), BIO_free_all);
     PEM_write_bio_X509(file.get(), server->Certificate.get());
 
     auto& https = server->Https;
     const auto serve = std::bind_front(&Server::Serve, server.get());
     https.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    https.set_read_timeout(Patience).set_write_timeout(Patience).set_keep_alive_timeout(Patience.count());
     https.new_task_queue = [] { return new httplib::ThreadPool(Connections); };
 
     // The library's own backlog is 5, and a connection beyond that waits a whole second.
@@ -153,6 +158,9 @@ void HttpsPeer::Stop()
         return;
     server->Stopping = true;
     server->Https.stop();
+    // A thread that is reading would otherwise wait for a client that cannot move on until this returns.
+    for (const int connection : SocketsAt(server->Port))
+        shutdown(connection, SHUT_RDWR);
     server->Listener.join();
 }
 
