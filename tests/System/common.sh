@@ -9,8 +9,15 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export ASAN_OPTIONS=detect_leaks=0
 save=$scratch/Kestrelmoor/Vesperloom/vesperloom-save.json
 game=
+server=
 
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+clean_up() {
+    [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
+    [[ -z $server ]] || kill "$server" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
 
 fail() {
     echo "FAILED: $*" >&2
@@ -32,6 +39,8 @@ start_game() {
     "$program" 2>"$scratch/log" &
     game=$!
 }
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Vesperloom$'); }
 
 expect_clean_exit() {
     wait "$game" || fail "the game exited with status $?"

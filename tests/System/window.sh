@@ -2,8 +2,6 @@
 # The real window: its title and size, and that a minimised game has saved and still answers a signal.
 source "$(dirname "$0")/common.sh"
 
-find_window() { window=$(xdotool search --onlyvisible --name '^Vesperloom$'); }
-
 start_game
 eventually "the window opens" find_window
 geometry=$(xdotool getwindowgeometry "$window")
