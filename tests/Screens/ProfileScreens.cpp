@@ -26,6 +26,15 @@ TEST_P(Screens, Profile)
     game.Restart();
     tapAndCapture("Profile", "profile-domain");
     tapAndCapture("DeleteCloudProfile", "profile-delete");
+    tapAndCapture("ConfirmDelete", "profile-deleted");
+}
+
+TEST_P(Screens, ProfileOfANewOfflinePlayer)
+{
+    TestGame game({.scene = SceneNames::Home, .screen = GetParam()});
+    game.Tap("Profile");
+    game.Run(0.5);
+    Capture(game, "profile-new");
 }
 
 } // namespace Vesperloom
