@@ -179,6 +179,7 @@ void CreatureFaceAnimator::Build(GameObject& visualParent)
     for (const FacePart& part : Parts) {
         auto& renderer =
             CreateRenderer(part.Name, faceRoot->FindOrCreate(part.Group), part.Shape(), part.Order, part.Tint);
+        renderer.IsThin = part.Shape == Bar;
         renderer.Object().SetLocalPosition(part.Position);
         renderer.Object().SetLocalScale(part.Scale);
         renderer.Object().SetLocalRotation(part.Degrees);

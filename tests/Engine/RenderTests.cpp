@@ -62,6 +62,22 @@ TEST_F(Render, BlendsGraphicsInSortingOrderAndBatchesThemByTexture)
     EXPECT_EQ(game.Draw().DrawCalls(), 3);
 }
 
+TEST_F(Render, ASlantedLineThinnerThanAPixelHasTheSameInkInEveryColumn)
+{
+    auto& whisker = Show(Solid(Red), {1, 1});
+    whisker.IsThin = true;
+    whisker.Object().SetLocalScale({0.4f, 0.004f});
+    whisker.Object().SetLocalRotation(8);
+
+    const Bitmap screen = game.Screenshot();
+    for (int column = 82; column < 118; ++column) {
+        int ink = 0;
+        for (int row = 90; row < 110; ++row)
+            ink += screen.At(column, row).R;
+        EXPECT_NEAR(ink, 0.4 * 255, 6) << column;
+    }
+}
+
 TEST_F(Render, SkippingTransparentPartsOfALoadedPictureLosesNoPixel)
 {
     Bitmap hook{500, 500};

@@ -1,6 +1,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 
-#include "Engine/Render/Renderer.h"
+#include "Engine/Render/ThinPicture.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Vesperloom {
@@ -12,10 +12,13 @@ int SpriteRenderer::TextureSerial() const
 
 void SpriteRenderer::Draw(Renderer& renderer) const
 {
-    if (Picture) {
-        renderer.DrawPicture({.Picture = &Picture->GetTexture(), .Tint = Tint}, Object().DrawnToWorld(),
-                             Box::Around({}, Picture->WorldSize()));
-    }
+    if (!Picture)
+        return;
+    const Box quad = Box::Around({}, Picture->WorldSize());
+    if (IsThin)
+        DrawThinPicture(renderer, Picture->GetTexture(), Tint, Object().DrawnToWorld(), quad);
+    else
+        renderer.DrawPicture({.Picture = &Picture->GetTexture(), .Tint = Tint}, Object().DrawnToWorld(), quad);
 }
 
 } // namespace Vesperloom

@@ -9,6 +9,8 @@ namespace Vesperloom {
 class SpriteRenderer : public WorldGraphic {
 public:
     SpriteRef Picture;
+    /// Smooths the edges of a sprite that is squeezed into a fine line.
+    bool IsThin = false;
 
 private:
     int TextureSerial() const override;

@@ -1,6 +1,6 @@
 #include "Engine/Ui/UiImage.h"
 
-#include "Engine/Render/Renderer.h"
+#include "Engine/Render/ThinPicture.h"
 
 #include <array>
 
@@ -32,6 +32,8 @@ void UiImage::Draw(Renderer& renderer, const Affine& toScreen, Box box, Color co
         renderer.DrawQuad(brush, toScreen, {box.Min, box.At(filled)}, {{0, 0}, filled});
     } else if (Type == ImageType::Sliced && Picture) {
         DrawSliced(renderer, brush, toScreen, box);
+    } else if (Type == ImageType::Thin && Picture) {
+        DrawThinPicture(renderer, Picture->GetTexture(), color, toScreen, box);
     } else {
         if (PreserveAspect && Picture) {
             const Vec2 scales = box.Size() / Picture->PixelSize();

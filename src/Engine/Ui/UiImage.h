@@ -16,6 +16,8 @@ enum class ImageType {
     Sliced,
     /// Only the part up to FillAmount, from the left.
     Filled,
+    /// Squeezed into a fine horizontal line, with smooth edges however the object is turned.
+    Thin,
 };
 
 /// A sprite in a rectangle; without a sprite, a block of its tint.

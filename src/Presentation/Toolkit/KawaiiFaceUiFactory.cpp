@@ -60,7 +60,7 @@ void AddParts(RectTransform& face, std::span<const FacePart> parts, float unit)
             image.PreserveAspect = true;
         } else if (part.Kind == Stroke::Line) {
             image.Picture = RuntimeSpriteLibrary::RoundedRect();
-            image.Type = ImageType::Sliced;
+            image.Type = ImageType::Thin;
         }
     }
 }

@@ -14,7 +14,7 @@ namespace Vesperloom {
 namespace {
 
 // Each in the order of its enumeration.
-constexpr std::string_view ImageTypeNames[] = {"Simple", "Sliced", "Filled"};
+constexpr std::string_view ImageTypeNames[] = {"Simple", "Sliced", "Filled", "Thin"};
 constexpr std::string_view AlignmentNames[] = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
                                                "Right",   "BottomLeft", "Bottom",   "BottomRight"};
 constexpr std::string_view TextStyleNames[] = {
