@@ -232,7 +232,7 @@ void HomeSceneContext::RefreshHeader()
 void HomeSceneContext::RefreshProfileHeader()
 {
     if (const PieceDefinition* avatar = app->Profile().GetAvatarDefinition())
-        profileAvatar->Show(*avatar);
+        profileAvatar->Show(*avatar, {.FaceName = "HeaderFace"});
 }
 
 RectTransform& HomeSceneContext::ProfileAvatarRoot() const

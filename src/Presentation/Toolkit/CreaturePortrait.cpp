@@ -29,7 +29,7 @@ CreaturePortrait& CreaturePortrait::Show(const PieceDefinition& definition, cons
     if (const auto old = std::exchange(face, nullptr))
         old->Object().Destroy();
     if (options.HasFace)
-        face = KawaiiFaceUiFactory::Build("Face", Rect(), Rect().SizeDelta.X, definition);
+        face = KawaiiFaceUiFactory::Build(options.FaceName, Rect(), Rect().SizeDelta.X, definition);
     return *this;
 }
 

@@ -12,6 +12,7 @@ struct PortraitOptions {
     /// Takes the place of the body's own colour: gold, or a silhouette's dark.
     std::optional<Color> Tint;
     bool HasFace = true;
+    std::string_view FaceName = "Face";
 };
 
 /// A creature's body with its face, wherever a screen shows one. It lets the pointer through.
