@@ -2,7 +2,6 @@
 
 #include "Base/Strings.h"
 #include "Core/IHapticsService.h"
-#include "Engine/Ui/CanvasGroup.h"
 #include "Gameplay/BoosterHintPolicy.h"
 #include "Gameplay/GameSessionController.h"
 #include "Gameplay/RuntimeSpriteLibrary.h"
@@ -18,7 +17,6 @@ namespace Vesperloom {
 namespace {
 
 constexpr Color RingColor{1, 0.82f, 0.12f, 0.92f};
-constexpr float UnavailableAlpha = 0.45f;
 
 } // namespace
 
@@ -56,6 +54,7 @@ HudBoosters::BoosterButton HudBoosters::BuildBoosterButton(const std::string& na
                                    {.Picture = GameUiSkin::Counter(), .RaycastTarget = false});
     auto& charges =
         UiFactory::Text("Count", badge, "0", Stretch, {.Size = 30, .Tint = GameUiSkin::WarmBrown, .Bold = true});
+    // White, because it hangs over the dark garden and not on a cream panel.
     PremiumUiFactory::Label("Name", surface, ToUpper(name), {{-0.16f, -0.18f}, {1.16f, 0.22f}},
                             {.Size = 30, .Tint = White, .Bold = true});
     return {button, charges, ring};
@@ -65,7 +64,6 @@ void HudBoosters::BoosterButton::Show(int charges, bool allowed) const
 {
     ChargeText.SetText(std::to_string(charges));
     Button.Interactable = allowed;
-    Button.Object().GetOrAddComponent<CanvasGroup>().Alpha = allowed ? 1 : UnavailableAlpha;
 }
 
 void HudBoosters::BoosterButton::PulseIfAvailable(int charges) const
