@@ -260,6 +260,39 @@ TEST(GameHud, CelebratesBigMergesWithoutGettingInTheWay)
         EXPECT_FALSE(game.IsShown(effect)) << effect;
 }
 
+TEST(GameHud, FlashesForABigMergeAndCallsOutACombo)
+{
+    TestRun game;
+    const Color& flash = game.Get<UiImage>("MergeFlash").Tint;
+    const Color& callout = game.Get<UiText>("Combo").Tint;
+    MergePair(game, 5);
+    game.Step(3);
+    EXPECT_EQ(flash.A + callout.A, 0);
+
+    MergePair(game, 8);
+    game.Step(3);
+    EXPECT_NEAR(flash.A, 0.23, 0.03);
+    EXPECT_EQ(game.Text("Combo"), "COMBO x2");
+    EXPECT_EQ(callout.A, 1);
+
+    game.Tap("Pause");
+    game.Run(1.1);
+    EXPECT_EQ(flash.A + callout.A, 0);
+}
+
+TEST(GameHud, KeepsTheNextCardsLayoutFromOneRunToTheNext)
+{
+    TestRun game;
+    const auto layout = [&] {
+        game.Step(3);
+        return std::pair(game.Get<RectTransform>("NextPreview").ScreenBox(),
+                         game.Get<RectTransform>("NextLabel").ScreenBox());
+    };
+    const auto first = layout();
+    game.Session().Restart();
+    EXPECT_EQ(layout(), first);
+}
+
 TEST(GameHud, PauseCyclesThroughTheUnlockedWorlds)
 {
     TestRun game;

@@ -15,6 +15,10 @@ using PremiumUiFactory::Label;
 
 constexpr Color GoldenTint{1, 0.76f, 0.22f};
 
+constexpr Pin NextPreviewPlace{{0.5f, 0.53f}, Square(98)};
+constexpr Anchors NextLabelPlace{{0.04f, 0.68f}, {0.96f, 0.91f}};
+constexpr float NextLabelSize = 24;
+
 /// Returns the number's text.
 UiText& BuildPill(const std::string& name, RectTransform& topBand, const Anchors& place, Color tint)
 {
@@ -72,9 +76,9 @@ void HudReadouts::PunchScore()
 void HudReadouts::BuildNextCard(RectTransform& topBand)
 {
     auto& card = PremiumUiFactory::SquareCard("NextCard", topBand, {{0.665f, 0.03f}, {0.82f, 0.99f}});
-    nextCreature = &CreaturePortrait::Build("NextPreview", card, {{0.5f, 0.53f}, Square(98)});
-    nextLabel = &Label("NextLabel", card, "NEXT", {{0.04f, 0.68f}, {0.96f, 0.91f}},
-                       {.Size = 24, .Tint = GameUiSkin::WarmBrown, .Bold = true});
+    nextCreature = &CreaturePortrait::Build("NextPreview", card, NextPreviewPlace);
+    nextLabel = &Label("NextLabel", card, "NEXT", NextLabelPlace,
+                       {.Size = NextLabelSize, .Tint = GameUiSkin::WarmBrown, .Bold = true});
 }
 
 void HudReadouts::BuildDropLimitBadge(RectTransform& safeArea)
@@ -110,6 +114,19 @@ void HudReadouts::ConfigureNextCard(const RunRequest& request)
 {
     dropLimitBadge->Object().SetActive(request.Mode == RunMode::DropLimit);
     nextLabel->SetText(NextCaption(request));
+    ResetNextPreviewLayout();
+}
+
+void HudReadouts::ResetNextPreviewLayout()
+{
+    nextLabel->Format.Size = NextLabelSize;
+    nextLabel->Rect().Place(NextLabelPlace);
+
+    // Not Place, which would also cancel what a template has done with the pivot.
+    RectTransform& preview = nextCreature->Rect();
+    preview.AnchorMin = preview.AnchorMax = NextPreviewPlace.Anchor;
+    preview.AnchoredPosition = NextPreviewPlace.Position;
+    preview.SizeDelta = NextPreviewPlace.Size;
 }
 
 } // namespace Vesperloom

@@ -28,6 +28,7 @@ private:
     void OnQueueChanged(int next, bool nextGolden);
     void OnDropProgressChanged(int completed, int maximum);
     void ConfigureNextCard(const RunRequest& request);
+    void ResetNextPreviewLayout();
 
     AppBootstrapper& app;
     UiText& scoreText;

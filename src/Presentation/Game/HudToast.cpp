@@ -13,7 +13,7 @@ HudToast& HudToast::Build(RectTransform& overlayRoot)
     auto& panel = PremiumUiFactory::Panel("Toast", overlayRoot, {{0.13f, 0.69f}, {0.87f, 0.765f}});
     panel.Object().AddComponent<CanvasGroup>().BlocksRaycasts = false;
     auto& label = PremiumUiFactory::Label("Label", panel, "", Stretched({24, 4}, {-24, -4}),
-                                          {.Size = 32, .Tint = GameUiSkin::WarmBrown, .Bold = true});
+                                          {.Size = 32, .Tint = UiFactory::SoftWhite, .Bold = true});
     panel.Object().SetActive(false);
 
     // On the panel's slot, because the routine must go on while the panel is off between two messages.

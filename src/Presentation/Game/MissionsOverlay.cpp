@@ -24,10 +24,7 @@ UiText& BuildText(std::string_view name, RectTransform& row, const Anchors& plac
 UiImage& BuildBar(std::string_view name, RectTransform& parent, const Anchors& place, Color tint)
 {
     return UiFactory::Image(name, parent, place,
-                            {.Picture = RuntimeSpriteLibrary::RoundedRect(),
-                             .Tint = tint,
-                             .Type = ImageType::Sliced,
-                             .RaycastTarget = false});
+                            {.Picture = RuntimeSpriteLibrary::RoundedRect(), .Tint = tint, .RaycastTarget = false});
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void PauseOverlay::BuildQuitConfirmation(const Actions& actions)
     PremiumUiFactory::Label("Message", panel, "YOUR CURRENT RUN WILL END.\nDO YOU REALLY WANT TO GO HOME?",
                             {{0.1f, 0.42f}, {0.9f, 0.72f}}, {.Size = 29, .Tint = GameUiSkin::WarmBrown, .Bold = true});
     Button("Stay", panel, "STAY", {{0.08f, 0.1f}, {0.47f, 0.34f}}, [this] { CancelHomeConfirmation(); },
-           {.Accent = app.CurrentTheme().Primary, .Primary = true, .FontSize = 34, .Shape = PremiumButtonShape::Wide});
+           {.Accent = app.CurrentTheme().Primary, .Primary = true, .FontSize = 34});
     Button("Leave", panel, "LEAVE", {{0.53f, 0.1f}, {0.92f, 0.34f}}, actions.GoHome,
            {.FontSize = 34, .Shape = PremiumButtonShape::Wide, .Role = PremiumButtonRole::Danger});
 }
