@@ -2,6 +2,7 @@
 
 #include "Base/Strings.h"
 #include "Core/IHapticsService.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Gameplay/BoosterHintPolicy.h"
 #include "Gameplay/GameSessionController.h"
 #include "Gameplay/RuntimeSpriteLibrary.h"
@@ -17,6 +18,7 @@ namespace Vesperloom {
 namespace {
 
 constexpr Color RingColor{1, 0.82f, 0.12f, 0.92f};
+constexpr float UnavailableAlpha = 0.45f;
 
 } // namespace
 
@@ -64,6 +66,7 @@ void HudBoosters::BoosterButton::Show(int charges, bool allowed) const
 {
     ChargeText.SetText(std::to_string(charges));
     Button.Interactable = allowed;
+    Button.Object().GetOrAddComponent<CanvasGroup>().Alpha = allowed ? 1 : UnavailableAlpha;
 }
 
 void HudBoosters::BoosterButton::PulseIfAvailable(int charges) const
