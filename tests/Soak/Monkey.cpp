@@ -26,9 +26,10 @@ constexpr std::size_t LargestPile = 60;
 
 // All that a long run must reach.
 constexpr const char* Scenes[] = {SceneNames::Bootstrap, SceneNames::Home, SceneNames::Game};
-constexpr const char* ModalTitles[] = {"PLAYER PROFILE", "EDIT PROFILE",   "LEADERBOARD",    "CREATURE ALBUM",
-                                       "GLOBAL GOALS",   "ARCANE SHOP",    "ARCANE ATELIER", "SETTINGS",
-                                       "LOGIN REWARDS",  "DAILY CHALLENGE"};
+constexpr std::string_view EveryModal[] = {
+    ModalTitles::Profile,      ModalTitles::ProfileEditor, ModalTitles::Leaderboard, ModalTitles::Album,
+    ModalTitles::Goals,        ModalTitles::Shop,          ModalTitles::Settings,    ModalTitles::DailyChallenge,
+    ModalTitles::LoginRewards, ModalTitles::Atelier};
 constexpr std::string_view Overlays[] = {"VideoSurface",           "BootLoadingCanvas",      "RewardCelebration",
                                          "CreatureSetsScroll",     "DisconnectWallet",       "DeleteCloudConfirmation",
                                          "LocalLeaderboardScroll", "WorldLeaderboardScroll", "WeeklyLeaderboardScroll",
@@ -138,8 +139,8 @@ void Monkey::Survey()
     if (IsInARun())
         ++record.Reached[RunModeName(CurrentSession().Request().Mode)];
     else if (const GameObject* home = Engine::Scenes().Root().Find("HomeSceneContext")) {
-        for (const char* title : ModalTitles)
-            record.Reached[title] += home->GetComponent<HomeSceneContext>()->IsModalOpen(title);
+        for (const std::string_view title : EveryModal)
+            record.Reached[std::string(title)] += home->GetComponent<HomeSceneContext>()->IsModalOpen(title);
     }
 }
 
@@ -343,8 +344,8 @@ void RunMonkey(int seed, int inputs)
     MonkeyRecord record;
     for (const char* scene : Scenes)
         record.Reached[scene];
-    for (const char* title : ModalTitles)
-        record.Reached[title];
+    for (const std::string_view title : EveryModal)
+        record.Reached[std::string(title)];
     for (const std::string_view overlay : Overlays)
         record.Reached[std::string(overlay)];
     for (const RunMode mode : Modes)

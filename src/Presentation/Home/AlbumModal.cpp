@@ -42,11 +42,11 @@ void BuildName(RectTransform& card, std::string name, Color tint)
 
 void AlbumModal::Show()
 {
-    home.ShowModal("CREATURE ALBUM", "Home/Collection");
+    home.ShowModal(ModalTitles::Album);
     int index = 0;
     for (const PieceDefinition& creature : home.App().PieceCatalog().Pieces())
         BuildCard(index++, creature);
-    home.ApplyModalTemplate("Home/Collection");
+    home.ApplyModalTemplate();
 }
 
 void AlbumModal::BuildCard(int index, const PieceDefinition& creature)

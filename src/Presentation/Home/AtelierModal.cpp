@@ -22,7 +22,6 @@ namespace Vesperloom {
 
 namespace {
 
-constexpr std::string_view Title = "ARCANE ATELIER";
 constexpr RewardedPlacement Placement = RewardedPlacement::CreatureSkinUnlock;
 constexpr std::size_t WorldsShown = 2;
 constexpr float SetCardHeight = 365;
@@ -95,7 +94,7 @@ struct AtelierModal::CardAction {
     }
 };
 
-AtelierModal::AtelierModal(HomeSceneContext& frame) : home(frame)
+AtelierModal::AtelierModal(HomeSceneContext& homeScreen) : home(homeScreen)
 {
     adAvailability = home.App().RewardedAds().AvailabilityChanged.Subscribe([this](RewardedPlacement placement, auto) {
         if (placement == Placement && !creatureSetAdInProgress)
@@ -106,7 +105,7 @@ AtelierModal::AtelierModal(HomeSceneContext& frame) : home(frame)
 void AtelierModal::Show()
 {
     atelierTab = AtelierTab::Worlds;
-    home.ShowModal(Title);
+    home.ShowModal(ModalTitles::Atelier);
     BuildAtelierContent();
 }
 
@@ -124,12 +123,12 @@ void AtelierModal::BuildAtelierContent()
         BuildAtelierWorldCards();
     else
         BuildAtelierCreatureCards();
-    home.ApplyModalTemplate(worlds ? "Home/Themes" : "");
+    home.ApplyModalTemplate();
 }
 
 void AtelierModal::RebuildCreatureTabIfOpen()
 {
-    if (home.IsModalOpen(Title) && atelierTab == AtelierTab::Creatures)
+    if (home.IsModalOpen(ModalTitles::Atelier) && atelierTab == AtelierTab::Creatures)
         BuildAtelierContent();
 }
 

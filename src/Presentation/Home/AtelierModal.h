@@ -19,10 +19,12 @@ enum class AtelierTab { Worlds, Creatures };
 /// scene, so that everything on it takes the new look.
 class AtelierModal : public TaskOwner {
 public:
-    explicit AtelierModal(HomeSceneContext& frame);
+    explicit AtelierModal(HomeSceneContext& homeScreen);
 
     /// Always opens on the worlds.
     void Show();
+
+    AtelierTab Tab() const { return atelierTab; }
 
 private:
     struct CardAction;

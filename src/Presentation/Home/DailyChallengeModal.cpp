@@ -71,14 +71,14 @@ void BuildRewardBadge(RectTransform& content, int coins)
 
 void DailyChallengeModal::Show()
 {
-    home.ShowModal("DAILY CHALLENGE");
+    home.ShowModal(ModalTitles::DailyChallenge);
 
     const DailyChallengeService& daily = home.App().Daily();
     BuildRules(home.ModalContent(), daily);
     BuildQuestCard(home.ModalContent(), daily);
     BuildRewardBadge(home.ModalContent(), daily.RewardCoins());
     BuildActionButton();
-    home.ApplyModalTemplate("Home/DailyChallenge");
+    home.ApplyModalTemplate();
 }
 
 void DailyChallengeModal::BuildActionButton()

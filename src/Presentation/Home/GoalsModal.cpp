@@ -23,7 +23,6 @@ using GameUiSkin::WarmBrown;
 
 namespace {
 
-constexpr std::string_view TemplateKey = "Home/Goals";
 constexpr Color IntroGreen{0.14f, 0.56f, 0.22f};
 constexpr Color ReadyGreen{0.12f, 0.58f, 0.2f};
 
@@ -79,7 +78,7 @@ ScrollView& ScrollOf(const RectTransform& list)
 
 void GoalsModal::Show()
 {
-    home.ShowModal("GLOBAL GOALS", TemplateKey);
+    home.ShowModal(ModalTitles::Goals);
     BuildGoalsContent();
 }
 
@@ -106,7 +105,7 @@ void GoalsModal::BuildGoalsContent()
     buildRows(true);
     BuildGoalsSectionHeader(*list, "GLOBAL GOALS", "MASTER EVERY PART OF THE GARDEN", app.CurrentTheme().Secondary);
     buildRows(false);
-    home.ApplyModalTemplate(TemplateKey);
+    home.ApplyModalTemplate();
 }
 
 void GoalsModal::BuildGoalRow(const AchievementProgress& goal)

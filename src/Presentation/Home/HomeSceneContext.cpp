@@ -240,7 +240,7 @@ RectTransform& HomeSceneContext::ProfileAvatarRoot() const
     return *profileAvatar;
 }
 
-void HomeSceneContext::ShowModal(std::string_view title, std::string_view templateKey)
+void HomeSceneContext::ShowModal(std::string_view title)
 {
     app->Audio().PlayUi();
     modal->Object().GetComponent<ModalCleanupRelay>()->Dispose();
@@ -248,7 +248,7 @@ void HomeSceneContext::ShowModal(std::string_view title, std::string_view templa
     modal->Title().SetText(title);
     modal->Show(44, 0.3f);
     PremiumUiFactory::MoveToFront(*toast);
-    ApplyModalTemplate(templateKey);
+    ApplyModalTemplate();
 }
 
 void HomeSceneContext::CloseModal()
@@ -288,9 +288,30 @@ void HomeSceneContext::SetModalCleanup(std::function<void()> cleanup)
     modal->Object().GetComponent<ModalCleanupRelay>()->Set(std::move(cleanup));
 }
 
-void HomeSceneContext::ApplyModalTemplate(std::string_view key)
+void HomeSceneContext::ApplyModalTemplate()
 {
-    ApplyEditableTemplate(modal->Panel(), key);
+    ApplyEditableTemplate(modal->Panel(), TemplateKeyForModal(modal->Title().Text()));
+}
+
+std::string_view HomeSceneContext::TemplateKeyForModal(std::string_view title) const
+{
+    static constexpr struct {
+        std::string_view Title, Key;
+    } Templates[] = {
+        {ModalTitles::DailyChallenge, "Home/DailyChallenge"},
+        {ModalTitles::LoginRewards, "Home/LoginRewards"},
+        {ModalTitles::Profile, "Home/Profile"},
+        {ModalTitles::ProfileEditor, "Home/ProfileEditorAvatar"},
+        {ModalTitles::Album, "Home/Collection"},
+        {ModalTitles::Goals, "Home/Goals"},
+        {ModalTitles::Shop, "Home/Shop"},
+        {ModalTitles::Settings, "Home/Settings"},
+    };
+    for (const auto& entry : Templates) {
+        if (entry.Title == title)
+            return entry.Key;
+    }
+    return title == ModalTitles::Atelier && modals->Atelier.Tab() == AtelierTab::Worlds ? "Home/Themes" : "";
 }
 
 void HomeSceneContext::ApplyEditableTemplate(RectTransform& target, std::string_view key) const

@@ -2,6 +2,7 @@
 
 #include "Base/Event.h"
 #include "Engine/Scene/Component.h"
+#include "Presentation/Home/ModalTitles.h"
 
 #include <functional>
 #include <string_view>
@@ -28,8 +29,8 @@ public:
 
     AppBootstrapper& App() const { return *app; }
 
-    /// Opens the modal empty, in place of any other. The template is also laid over what is built in this frame.
-    void ShowModal(std::string_view title, std::string_view templateKey = {});
+    /// Opens the modal empty, in place of any other.
+    void ShowModal(std::string_view title);
     void CloseModal();
     bool IsModalOpen() const;
     bool IsModalOpen(std::string_view title) const;
@@ -38,8 +39,8 @@ public:
     RectTransform& ModalContent() const { return *modalContent; }
     void ClearModalContent();
 
-    /// A template's paths start below the panel, so with "Content". An empty key calls off one that is pending.
-    void ApplyModalTemplate(std::string_view key);
+    /// Lays the open modal's template over what has just been built. Its paths start below the panel, with "Content".
+    void ApplyModalTemplate();
 
     /// Runs once, when the open modal is replaced or closed, or the scene ends. Set it after ShowModal.
     void SetModalCleanup(std::function<void()> cleanup);
@@ -71,6 +72,7 @@ public:
     void ShowDailyChallenge();
     void ShowLoginRewards();
     void ShowArcaneAtelier();
+    void ShowThemeGallery() { ShowArcaneAtelier(); }
 
 private:
     struct Modals;
@@ -85,6 +87,7 @@ private:
     void BuildModal(RectTransform& root);
     void Listen();
     void HideModal();
+    std::string_view TemplateKeyForModal(std::string_view title) const;
     void ApplyEditableTemplate(RectTransform& target, std::string_view key) const;
     void StartPreparedRun();
 

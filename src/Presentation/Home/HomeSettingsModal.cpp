@@ -8,18 +8,18 @@ namespace Vesperloom {
 
 void HomeSettingsModal::Show(HomeSceneContext& home)
 {
-    home.ShowModal("SETTINGS");
+    home.ShowModal(ModalTitles::Settings);
 
     RectTransform& content = home.ModalContent();
     SettingsPanelBuilder::Build(
-        content, home.App(), [&home] { home.ShowArcaneAtelier(); }, 0.73f, 0.44f, 0.56f);
+        content, home.App(), [&home] { home.ShowThemeGallery(); }, 0.73f, 0.44f, 0.56f);
     PremiumUiFactory::Button("Continue", content, "CONTINUE", {{0.19f, 0.25f}, {0.81f, 0.39f}},
                              [&home] { home.CloseModal(); },
                              {.Accent = GameUiSkin::Lime, .Primary = true, .FontSize = 42});
     PremiumUiFactory::Label("Local", content, "LOCAL SAVE - NO WALLET REQUIRED - V0.1",
                             {{0.08f, 0.08f}, {0.92f, 0.18f}},
                             {.Size = 23, .Tint = GameUiSkin::MutedBrown, .Bold = true});
-    home.ApplyModalTemplate("Home/Settings");
+    home.ApplyModalTemplate();
 }
 
 } // namespace Vesperloom

@@ -23,7 +23,7 @@ LeaderboardModal::~LeaderboardModal() = default;
 
 void LeaderboardModal::Show()
 {
-    home.ShowModal("LEADERBOARD");
+    home.ShowModal(ModalTitles::Leaderboard);
     home.SetModalCleanup([this] { CancelLeaderboardLoad(); });
     ShowTab(LeaderboardTab::Local);
 }

@@ -16,7 +16,6 @@ namespace Vesperloom {
 
 namespace {
 
-constexpr std::string_view Title = "LOGIN REWARDS";
 constexpr RewardedPlacement Placement = RewardedPlacement::LoginRewardDouble;
 constexpr int FinaleDay = SaveData::LoginCycleDays;
 
@@ -75,7 +74,7 @@ void BuildTomorrowPanel(RectTransform& content)
 
 } // namespace
 
-LoginRewardsModal::LoginRewardsModal(HomeSceneContext& frame) : home(frame)
+LoginRewardsModal::LoginRewardsModal(HomeSceneContext& homeScreen) : home(homeScreen)
 {
     adAvailability = home.App().RewardedAds().AvailabilityChanged.Subscribe([this](RewardedPlacement placement, auto) {
         if (placement == Placement && !loginClaimInProgress)
@@ -85,7 +84,7 @@ LoginRewardsModal::LoginRewardsModal(HomeSceneContext& frame) : home(frame)
 
 void LoginRewardsModal::Show()
 {
-    home.ShowModal(Title);
+    home.ShowModal(ModalTitles::LoginRewards);
     PremiumUiFactory::Label("LoginSubtitle", home.ModalContent(), "COME BACK EVERY DAY FOR A MAGICAL REWARD",
                             {{0.04f, 0.91f}, {0.96f, 0.98f}},
                             {.Size = 26, .Tint = GameUiSkin::MutedBrown, .Bold = true});
@@ -97,12 +96,12 @@ void LoginRewardsModal::Show()
         BuildClaimButtons();
     else
         BuildTomorrowPanel(home.ModalContent());
-    home.ApplyModalTemplate("Home/LoginRewards");
+    home.ApplyModalTemplate();
 }
 
 void LoginRewardsModal::RebuildIfOpen()
 {
-    if (home.IsModalOpen(Title))
+    if (home.IsModalOpen(ModalTitles::LoginRewards))
         Show();
 }
 

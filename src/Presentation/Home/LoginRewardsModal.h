@@ -12,7 +12,7 @@ struct RewardGrant;
 /// The seven-day calendar, where today's reward is claimed: as it is, or doubled by watching an ad.
 class LoginRewardsModal : public TaskOwner {
 public:
-    explicit LoginRewardsModal(HomeSceneContext& frame);
+    explicit LoginRewardsModal(HomeSceneContext& homeScreen);
 
     void Show();
 

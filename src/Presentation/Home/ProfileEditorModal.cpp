@@ -20,7 +20,6 @@ using GameUiSkin::MutedBrown;
 using GameUiSkin::WarmBrown;
 using PremiumUiFactory::Label;
 
-constexpr std::string_view TemplateKey = "Home/ProfileEditorAvatar";
 constexpr std::size_t MaxTypedLength = 24;
 
 /// Choices are spread evenly over two rows of up to six.
@@ -54,7 +53,7 @@ void ProfileEditorModal::ShowProfileEditor()
     app.Audio().PlayUi();
     profileDraftName = app.Profile().DisplayName();
     profileDraftAvatarId = app.Profile().AvatarPieceId();
-    home.ShowModal("EDIT PROFILE", TemplateKey);
+    home.ShowModal(ModalTitles::ProfileEditor);
     BuildProfileEditorContent();
 }
 
@@ -75,7 +74,7 @@ void ProfileEditorModal::BuildProfileEditorContent()
     PremiumUiFactory::Button("SaveProfile", content, "SAVE", {{0.2f, 0.025f}, {0.8f, 0.13f}},
                              [this] { SaveProfileDraft(); },
                              {.Accent = GameUiSkin::Lime, .Primary = true, .FontSize = 42});
-    home.ApplyModalTemplate(TemplateKey);
+    home.ApplyModalTemplate();
 }
 
 void ProfileEditorModal::BuildPortrait(RectTransform& card) const

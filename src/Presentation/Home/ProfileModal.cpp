@@ -14,9 +14,6 @@ namespace Vesperloom {
 
 namespace {
 
-constexpr std::string_view Title = "PLAYER PROFILE";
-constexpr std::string_view TemplateKey = "Home/Profile";
-
 std::string_view ConnectLabel(const WalletSyncService& wallet)
 {
     using enum WalletSyncState;
@@ -63,7 +60,7 @@ ProfileModal::ProfileModal(HomeSceneContext& homeScreen)
 
 void ProfileModal::ShowProfile()
 {
-    home.ShowModal(Title, TemplateKey);
+    home.ShowModal(ModalTitles::Profile);
     home.SetModalCleanup([this] { HideDeleteCloudConfirmation(); });
     BuildProfileContent();
 }
@@ -82,7 +79,7 @@ void ProfileModal::BuildProfileContent()
         BuildLinkedButtons();
     else
         BuildConnectButton();
-    home.ApplyModalTemplate(TemplateKey);
+    home.ApplyModalTemplate();
 }
 
 void ProfileModal::BuildConnectButton()
@@ -113,7 +110,7 @@ void ProfileModal::BuildLinkedButtons()
 
 void ProfileModal::RebuildIfInView()
 {
-    if (home.IsModalOpen(Title) && !deleteCloudConfirmation)
+    if (home.IsModalOpen(ModalTitles::Profile) && !deleteCloudConfirmation)
         BuildProfileContent();
 }
 

@@ -72,7 +72,7 @@ void ShopModal::Show()
 {
     AppBootstrapper& app = home.App();
     const UiKitCatalogSO& kit = GameUiKit::Catalog();
-    home.ShowModal("ARCANE SHOP", "Home/Shop");
+    home.ShowModal(ModalTitles::Shop);
     app.Audio().PlayShopOpen();
 
     BuildBalance();
@@ -97,6 +97,7 @@ void ShopModal::Show()
                                       .TryBuy = &CurrencyService::TryBuyReroll,
                                       .BoughtToast = "Reroll charge added"});
     BuildShopThemeCard();
+    home.ApplyModalTemplate();
 
     currencyChanged = app.Currency().Changed.Subscribe([this] { Refresh(); });
     home.SetModalCleanup([this] { currencyChanged = {}; });
@@ -139,7 +140,7 @@ void ShopModal::BuildShopThemeCard()
     BuildHeading("Title", card, "ARCANE ATELIER", {{0.3f, 0.51f}, {0.67f, 0.88f}}, 37);
     BuildDescription(card, "Choose worlds\nand creature sets", {{0.3f, 0.14f}, {0.67f, 0.53f}}, 25);
     PremiumUiFactory::Button("Themes", card, "VIEW", {{0.7f, 0.2f}, {0.95f, 0.67f}},
-                             [this] { home.ShowArcaneAtelier(); },
+                             [this] { home.ShowThemeGallery(); },
                              {.FontSize = 31, .Shape = PremiumButtonShape::Wide, .Role = PremiumButtonRole::Special});
 }
 
