@@ -12,9 +12,9 @@
 #include "Meta/WalletSyncService.h"
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeSceneContext.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Home/RewardPresentationController.h"
 #include "Presentation/Home/WatchAd.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
 
 #include <fmt/core.h>
 
@@ -115,10 +115,9 @@ void AtelierModal::BuildAtelierContent()
     home.ClearModalContent();
     BuildAtelierTabButton("WorldsTab", "WORLDS", AtelierTab::Worlds, {{0.035f, 0.895f}, {0.485f, 0.985f}});
     BuildAtelierTabButton("CreaturesTab", "CREATURES", AtelierTab::Creatures, {{0.515f, 0.895f}, {0.965f, 0.985f}});
-    PremiumUiFactory::Label(
-        "ThemeIntro", home.ModalContent(),
-        worlds ? "CHOOSE THE WORLD AROUND YOUR CREATURES" : "CHOOSE THE CREATURES THAT JOIN YOUR RUN",
-        {{0.04f, 0.825f}, {0.96f, 0.885f}}, {.Size = 25, .Tint = GameUiSkin::MutedBrown, .Bold = true});
+    ModalUi::Line("ThemeIntro", home.ModalContent(),
+                  worlds ? "CHOOSE THE WORLD AROUND YOUR CREATURES" : "CHOOSE THE CREATURES THAT JOIN YOUR RUN",
+                  {{0.04f, 0.825f}, {0.96f, 0.885f}}, 25, GameUiSkin::MutedBrown);
     if (worlds)
         BuildAtelierWorldCards();
     else

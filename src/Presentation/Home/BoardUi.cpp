@@ -2,7 +2,6 @@
 
 #include "Core/ThemeDefinitionSO.h"
 #include "Presentation/Toolkit/CreaturePortrait.h"
-#include "Presentation/Toolkit/RuntimeDrivenRectTransform.h"
 
 #include <fmt/core.h>
 
@@ -11,7 +10,6 @@ namespace Vesperloom::BoardUi {
 namespace {
 
 constexpr float RowHeight = 150;
-constexpr float SmallestLabelShare = 0.72f;
 
 Color RankColor(int index, const ThemeDefinitionSO& theme)
 {
@@ -28,26 +26,12 @@ RectTransform& List(std::string_view name, RectTransform& content)
     return UiFactory::VerticalScroll(name, content, {{0, 0.095f}, {1, 0.69f}}, {.Spacing = 14});
 }
 
-RectTransform& RowSurface(std::string_view name, RectTransform& list, float height)
-{
-    SpriteRef sprite = GameUiSkin::UltraWidePanel();
-    if (!sprite)
-        sprite = GameUiSkin::MediumPanel();
-    if (!sprite)
-        sprite = GameUiSkin::Panel();
-
-    auto& slot = UiFactory::ListRow(fmt::format("{}LayoutSlot", name), list, height);
-    auto& surface = PremiumUiFactory::FitInSlot(name, slot, sprite);
-    surface.Object().AddComponent<RuntimeDrivenRectTransform>();
-    return surface;
-}
-
 RectTransform& Row(std::string_view name, RectTransform& list, const ThemeDefinitionSO& theme,
                    const BoardRowOptions& options)
 {
-    auto& row = RowSurface(name, list, RowHeight);
-    auto& rank = Label("Rank", row, fmt::format("#{}", options.Rank), {{0.03f, 0.08f}, {0.14f, 0.92f}}, 33,
-                       RankColor(options.Index, theme));
+    auto& row = ModalUi::RowSurface(name, list, RowHeight);
+    auto& rank = ModalUi::Line("Rank", row, fmt::format("#{}", options.Rank), {{0.03f, 0.08f}, {0.14f, 0.92f}}, 33,
+                               RankColor(options.Index, theme));
     // Gold and pink are too light to be read on cream without a rim.
     UiFactory::ApplyTextStyle(rank, UiTextStyle::NumberOutline);
     if (options.Creature)
@@ -58,19 +42,7 @@ RectTransform& Row(std::string_view name, RectTransform& list, const ThemeDefini
 void Footer(std::string_view name, RectTransform& content, std::string_view text)
 {
     auto& pill = UiFactory::Rect(name, content, {{0.13f, 0.015f}, {0.87f, 0.085f}});
-    Label("Footer", pill, text, {{0.05f, 0.06f}, {0.95f, 0.94f}}, 22, GameUiSkin::WarmBrown);
-}
-
-UiText& Label(std::string_view name, RectTransform& parent, std::string_view text, const Anchors& place, float size,
-              Color tint, TextAlignment alignment)
-{
-    return PremiumUiFactory::Label(name, parent, text, place,
-                                   {.Size = size,
-                                    .Tint = tint,
-                                    .Alignment = alignment,
-                                    .Bold = true,
-                                    .MinSize = size * SmallestLabelShare,
-                                    .Ellipsis = true});
+    ModalUi::Line("Footer", pill, text, {{0.05f, 0.06f}, {0.95f, 0.94f}}, 22, GameUiSkin::WarmBrown);
 }
 
 } // namespace Vesperloom::BoardUi

@@ -5,7 +5,7 @@
 #include "Meta/DailyChallengeService.h"
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeSceneContext.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
+#include "Presentation/Home/ModalUi.h"
 
 #include <fmt/core.h>
 
@@ -15,15 +15,10 @@ namespace {
 
 using GameUiSkin::MutedBrown;
 using GameUiSkin::WarmBrown;
+using ModalUi::Line;
 
 constexpr Color BestGreen{0.17f, 0.66f, 0.3f};
 constexpr Color StatusGreen{0.14f, 0.6f, 0.28f};
-
-void Line(std::string_view name, RectTransform& parent, std::string_view text, const Anchors& place, float size,
-          Color tint)
-{
-    PremiumUiFactory::Label(name, parent, text, place, {.Size = size, .Tint = tint, .Bold = true});
-}
 
 std::string StatusText(const DailyChallengeService& daily)
 {

@@ -8,8 +8,8 @@
 #include "Meta/AchievementService.h"
 #include "Meta/CurrencyService.h"
 #include "Presentation/AppBootstrapper.h"
-#include "Presentation/Home/BoardUi.h"
 #include "Presentation/Home/HomeSceneContext.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Home/RewardPresentationController.h"
 #include "Presentation/Toolkit/GameUiKit.h"
 
@@ -17,9 +17,9 @@
 
 namespace Vesperloom {
 
-using BoardUi::Label;
 using GameUiSkin::MutedBrown;
 using GameUiSkin::WarmBrown;
+using ModalUi::Line;
 
 namespace {
 
@@ -31,7 +31,7 @@ void BuildIntro(RectTransform& content, std::ptrdiff_t claimable)
     const std::string text = claimable > 0
                                  ? fmt::format("{} REWARD{} READY TO CLAIM", claimable, claimable == 1 ? "" : "S")
                                  : "COMPLETE GOALS AND COLLECT COINS";
-    Label("GoalIntro", content, text, {{0.04f, 0.91f}, {0.96f, 0.985f}}, 25, claimable > 0 ? IntroGreen : MutedBrown);
+    Line("GoalIntro", content, text, {{0.04f, 0.91f}, {0.96f, 0.985f}}, 25, claimable > 0 ? IntroGreen : MutedBrown);
 }
 
 void BuildGoalsSectionHeader(RectTransform& list, std::string_view title, std::string_view subtitle, Color accent)
@@ -44,8 +44,8 @@ void BuildGoalsSectionHeader(RectTransform& list, std::string_view title, std::s
                                     .Tint = accent,
                                     .Type = ImageType::Sliced,
                                     .RaycastTarget = false});
-    Label("Title", plate, title, {{0.05f, 0.43f}, {0.95f, 0.9f}}, 31, WarmBrown, TextAlignment::Left);
-    Label("Subtitle", plate, subtitle, {{0.05f, 0.08f}, {0.95f, 0.48f}}, 19, MutedBrown, TextAlignment::Left);
+    Line("Title", plate, title, {{0.05f, 0.43f}, {0.95f, 0.9f}}, 31, WarmBrown, TextAlignment::Left);
+    Line("Subtitle", plate, subtitle, {{0.05f, 0.08f}, {0.95f, 0.48f}}, 19, MutedBrown, TextAlignment::Left);
 }
 
 std::string ProgressText(const AchievementProgress& goal)
@@ -65,8 +65,8 @@ void BuildRewardBadge(RectTransform& row, const AchievementProgress& goal)
         return;
     }
     PremiumUiFactory::Icon("Coin", badge, PremiumIconKind::Coin, Pin{{0.22f, 0.52f}, Square(42)});
-    Label("Reward", badge, std::to_string(goal.RewardCoins), {{0.34f, 0.12f}, {0.88f, 0.92f}}, 27, WarmBrown,
-          TextAlignment::Right);
+    Line("Reward", badge, std::to_string(goal.RewardCoins), {{0.34f, 0.12f}, {0.88f, 0.92f}}, 27, WarmBrown,
+         TextAlignment::Right);
 }
 
 ScrollView& ScrollOf(const RectTransform& list)
@@ -110,12 +110,12 @@ void GoalsModal::BuildGoalsContent()
 
 void GoalsModal::BuildGoalRow(const AchievementProgress& goal)
 {
-    auto& row = BoardUi::RowSurface("Goal_" + goal.Id, *list, 172);
+    auto& row = ModalUi::RowSurface("Goal_" + goal.Id, *list, 172);
     PremiumUiFactory::Icon("Icon", row, goal.Completed ? PremiumIconKind::Gift : PremiumIconKind::Goals,
                            Pin{{0.08f, 0.54f}, Square(64)});
-    Label("Description", row, goal.Description, {{0.16f, 0.46f}, {0.7f, 0.94f}}, 27, WarmBrown, TextAlignment::Left);
-    Label("Progress", row, ProgressText(goal), {{0.16f, 0.22f}, {0.7f, 0.54f}}, 24,
-          goal.Claimable() ? ReadyGreen : WarmBrown, TextAlignment::Left);
+    Line("Description", row, goal.Description, {{0.16f, 0.46f}, {0.7f, 0.94f}}, 27, WarmBrown, TextAlignment::Left);
+    Line("Progress", row, ProgressText(goal), {{0.16f, 0.22f}, {0.7f, 0.54f}}, 24,
+         goal.Claimable() ? ReadyGreen : WarmBrown, TextAlignment::Left);
     if (!goal.Claimable()) {
         BuildRewardBadge(row, goal);
         return;

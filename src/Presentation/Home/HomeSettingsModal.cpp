@@ -1,7 +1,7 @@
 #include "Presentation/Home/HomeSettingsModal.h"
 
 #include "Presentation/Home/HomeSceneContext.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Toolkit/SettingsPanelBuilder.h"
 
 namespace Vesperloom {
@@ -16,9 +16,8 @@ void HomeSettingsModal::Show(HomeSceneContext& home)
     PremiumUiFactory::Button("Continue", content, "CONTINUE", {{0.19f, 0.25f}, {0.81f, 0.39f}},
                              [&home] { home.CloseModal(); },
                              {.Accent = GameUiSkin::Lime, .Primary = true, .FontSize = 42});
-    PremiumUiFactory::Label("Local", content, "LOCAL SAVE - NO WALLET REQUIRED - V0.1",
-                            {{0.08f, 0.08f}, {0.92f, 0.18f}},
-                            {.Size = 23, .Tint = GameUiSkin::MutedBrown, .Bold = true});
+    ModalUi::Line("Local", content, "LOCAL SAVE - NO WALLET REQUIRED - V0.1", {{0.08f, 0.08f}, {0.92f, 0.18f}}, 23,
+                  GameUiSkin::MutedBrown);
     home.ApplyModalTemplate();
 }
 

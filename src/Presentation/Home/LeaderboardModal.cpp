@@ -7,15 +7,14 @@
 #include "Presentation/Home/BoardUi.h"
 #include "Presentation/Home/HomeSceneContext.h"
 #include "Presentation/Home/OnlineBoard.h"
-#include "Presentation/Toolkit/CreaturePortrait.h"
 
 #include <fmt/core.h>
 
 namespace Vesperloom {
 
-using BoardUi::Label;
 using GameUiSkin::MutedBrown;
 using GameUiSkin::WarmBrown;
+using ModalUi::Line;
 
 LeaderboardModal::LeaderboardModal(HomeSceneContext& homeScreen) : home(homeScreen) {}
 
@@ -91,15 +90,14 @@ void LeaderboardModal::BuildRunHistoryHeader()
 {
     AppBootstrapper& app = home.App();
     auto& header = PremiumUiFactory::Panel("RunHistoryHeader", home.ModalContent(), BoardUi::HeaderPlace);
-    auto& frame = PremiumUiFactory::SquareCard("RunHistoryPortrait", header, {{0.035f, 0.1f}, {0.225f, 0.9f}});
-    if (const PieceDefinition* avatar = app.Profile().GetAvatarDefinition())
-        CreaturePortrait::Build("AvatarBody", frame, {{0.5f, 0.54f}, Square(122)}).Show(*avatar);
+    ModalUi::AvatarCard("RunHistoryPortrait", header, {{0.035f, 0.1f}, {0.225f, 0.9f}},
+                        app.Profile().GetAvatarDefinition(), 122);
 
-    Label("Player", header, app.Profile().DisplayName(), {{0.27f, 0.52f}, {0.93f, 0.84f}}, 37, WarmBrown,
-          TextAlignment::Left);
-    Label("Label", header, "PERSONAL BEST", {{0.27f, 0.22f}, {0.56f, 0.5f}}, 23, MutedBrown, TextAlignment::Left);
-    Label("Best", header, FormatN0(app.Save().BestScore), {{0.57f, 0.19f}, {0.93f, 0.53f}}, 49, WarmBrown,
-          TextAlignment::Right);
+    Line("Player", header, app.Profile().DisplayName(), {{0.27f, 0.52f}, {0.93f, 0.84f}}, 37, WarmBrown,
+         TextAlignment::Left);
+    Line("Label", header, "PERSONAL BEST", {{0.27f, 0.22f}, {0.56f, 0.5f}}, 23, MutedBrown, TextAlignment::Left);
+    Line("Best", header, FormatN0(app.Save().BestScore), {{0.57f, 0.19f}, {0.93f, 0.53f}}, 49, WarmBrown,
+         TextAlignment::Right);
 }
 
 void LeaderboardModal::BuildRunHistoryRow(int index, const RunHistoryEntryData& run, RectTransform& list)
@@ -110,19 +108,19 @@ void LeaderboardModal::BuildRunHistoryRow(int index, const RunHistoryEntryData& 
                               .Rank = index + 1,
                               .CreatureName = "Creature",
                               .Creature = app.PieceCatalog().GetByLevel(run.HighestLevel)});
-    Label("Score", row, FormatN0(run.Score), {{0.29f, 0.27f}, {0.56f, 0.9f}}, 39, WarmBrown, TextAlignment::Left);
-    Label("Details", row, fmt::format("{}  -  L{}", ToUpper(RunModeName(run.Mode)), run.HighestLevel),
-          {{0.53f, 0.48f}, {0.96f, 0.9f}}, 23, WarmBrown, TextAlignment::Right);
-    Label("Stats", row, fmt::format("{} MERGES  -  COMBO x{}", run.MergeCount, run.BestCombo),
-          {{0.53f, 0.1f}, {0.96f, 0.49f}}, 21, MutedBrown, TextAlignment::Right);
+    Line("Score", row, FormatN0(run.Score), {{0.29f, 0.27f}, {0.56f, 0.9f}}, 39, WarmBrown, TextAlignment::Left);
+    Line("Details", row, fmt::format("{}  -  L{}", ToUpper(RunModeName(run.Mode)), run.HighestLevel),
+         {{0.53f, 0.48f}, {0.96f, 0.9f}}, 23, WarmBrown, TextAlignment::Right);
+    Line("Stats", row, fmt::format("{} MERGES  -  COMBO x{}", run.MergeCount, run.BestCombo),
+         {{0.53f, 0.1f}, {0.96f, 0.49f}}, 21, MutedBrown, TextAlignment::Right);
 }
 
 void LeaderboardModal::BuildEmptyState()
 {
     RectTransform& content = home.ModalContent();
     PremiumUiFactory::Icon("EmptyTrophy", content, PremiumIconKind::Goals, Pin{{0.5f, 0.54f}, Square(190)});
-    Label("EmptyTitle", content, "YOUR FIRST RECORD AWAITS", {{0.08f, 0.38f}, {0.92f, 0.48f}}, 38, WarmBrown);
-    Label("EmptyHint", content, "FINISH A RUN TO SAVE IT HERE", {{0.08f, 0.31f}, {0.92f, 0.38f}}, 25, MutedBrown);
+    Line("EmptyTitle", content, "YOUR FIRST RECORD AWAITS", {{0.08f, 0.38f}, {0.92f, 0.48f}}, 38, WarmBrown);
+    Line("EmptyHint", content, "FINISH A RUN TO SAVE IT HERE", {{0.08f, 0.31f}, {0.92f, 0.38f}}, 25, MutedBrown);
 }
 
 } // namespace Vesperloom

@@ -6,9 +6,9 @@
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeSceneContext.h"
 #include "Presentation/Home/LoginRewardCardView.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Home/RewardPresentationController.h"
 #include "Presentation/Home/WatchAd.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
 
 #include <fmt/core.h>
 
@@ -68,8 +68,8 @@ void DecorateRewardedClaimButton(UiButton& button)
 void BuildTomorrowPanel(RectTransform& content)
 {
     auto& panel = PremiumUiFactory::Panel("Tomorrow", content, {{0.15f, 0.075f}, {0.85f, 0.205f}});
-    PremiumUiFactory::Label("TomorrowText", panel, "COME BACK TOMORROW\nFOR MORE REWARDS!",
-                            {{0.05f, 0.1f}, {0.95f, 0.9f}}, {.Size = 32, .Tint = GameUiSkin::WarmBrown, .Bold = true});
+    ModalUi::Line("TomorrowText", panel, "COME BACK TOMORROW\nFOR MORE REWARDS!", {{0.05f, 0.1f}, {0.95f, 0.9f}}, 32,
+                  GameUiSkin::WarmBrown);
 }
 
 } // namespace
@@ -85,9 +85,8 @@ LoginRewardsModal::LoginRewardsModal(HomeSceneContext& homeScreen) : home(homeSc
 void LoginRewardsModal::Show()
 {
     home.ShowModal(ModalTitles::LoginRewards);
-    PremiumUiFactory::Label("LoginSubtitle", home.ModalContent(), "COME BACK EVERY DAY FOR A MAGICAL REWARD",
-                            {{0.04f, 0.91f}, {0.96f, 0.98f}},
-                            {.Size = 26, .Tint = GameUiSkin::MutedBrown, .Bold = true});
+    ModalUi::Line("LoginSubtitle", home.ModalContent(), "COME BACK EVERY DAY FOR A MAGICAL REWARD",
+                  {{0.04f, 0.91f}, {0.96f, 0.98f}}, 26, GameUiSkin::MutedBrown);
 
     for (int index = 0; const LoginRewardDefinition& entry : home.App().Economy().LoginRewards())
         BuildLoginRewardTile(entry.Day, TilePlace(index++, entry.Day));

@@ -9,9 +9,9 @@
 
 namespace Vesperloom {
 
-using BoardUi::Label;
 using GameUiSkin::MutedBrown;
 using GameUiSkin::WarmBrown;
+using ModalUi::Line;
 
 struct OnlineBoard::Texts {
     /// What the names of the board's objects begin with.
@@ -123,8 +123,8 @@ Task<> OnlineBoard::LoadAsync(Texts texts, Fetch<Payload> fetch)
 {
     IVesperloomBackendClient& backend = app.Backend();
     BuildWorldHeader(texts);
-    auto& loading = Label(texts.Name("Loading"), content, backend.IsConfigured() ? texts.Loading : texts.NotConfigured,
-                          {{0.08f, 0.38f}, {0.92f, 0.55f}}, 29, MutedBrown);
+    auto& loading = Line(texts.Name("Loading"), content, backend.IsConfigured() ? texts.Loading : texts.NotConfigured,
+                         {{0.08f, 0.38f}, {0.92f, 0.55f}}, 29, MutedBrown);
     if (!backend.IsConfigured()) {
         BuildWorldFooter(texts.NotConfiguredFooter);
         co_return;
@@ -134,7 +134,7 @@ Task<> OnlineBoard::LoadAsync(Texts texts, Fetch<Payload> fetch)
     const BackendResult<Payload> result = co_await request;
     loading.Object().Destroy();
     if (!result.Succeeded || !result.Value || !result.Value->ok) {
-        Label(texts.Name("Error"), content, texts.Error, {{0.08f, 0.34f}, {0.92f, 0.56f}}, 29, MutedBrown);
+        Line(texts.Name("Error"), content, texts.Error, {{0.08f, 0.34f}, {0.92f, 0.56f}}, 29, MutedBrown);
         BuildWorldFooter("TRY AGAIN LATER");
         co_return;
     }
@@ -154,9 +154,8 @@ void OnlineBoard::BuildWorldHeader(const Texts& texts)
 {
     auto& header = PremiumUiFactory::Panel("WorldHeader", content, BoardUi::HeaderPlace);
     PremiumUiFactory::Icon("WorldTrophy", header, PremiumIconKind::Goals, Pin{{0.16f, 0.52f}, Square(112)});
-    Label("WorldTitle", header, texts.Title, {{0.3f, 0.43f}, {0.94f, 0.82f}}, 38, WarmBrown, TextAlignment::Left);
-    Label("WorldSubtitle", header, texts.Subtitle, {{0.3f, 0.18f}, {0.94f, 0.48f}}, 22, MutedBrown,
-          TextAlignment::Left);
+    Line("WorldTitle", header, texts.Title, {{0.3f, 0.43f}, {0.94f, 0.82f}}, 38, WarmBrown, TextAlignment::Left);
+    Line("WorldSubtitle", header, texts.Subtitle, {{0.3f, 0.18f}, {0.94f, 0.48f}}, 22, MutedBrown, TextAlignment::Left);
 }
 
 void OnlineBoard::BuildWorldFooter(std::string_view text)
@@ -167,9 +166,9 @@ void OnlineBoard::BuildWorldFooter(std::string_view text)
 void OnlineBoard::BuildEmptyState(const Texts& texts)
 {
     PremiumUiFactory::Icon(texts.Name("EmptyTrophy"), content, PremiumIconKind::Goals, Pin{Middle, Square(170)});
-    Label(texts.Name("EmptyTitle"), content, texts.EmptyTitle, {{0.08f, 0.31f}, {0.92f, 0.41f}}, 36, WarmBrown);
+    Line(texts.Name("EmptyTitle"), content, texts.EmptyTitle, {{0.08f, 0.31f}, {0.92f, 0.41f}}, 36, WarmBrown);
     if (!texts.EmptyHint.empty())
-        Label(texts.Name("EmptyHint"), content, texts.EmptyHint, {{0.08f, 0.24f}, {0.92f, 0.31f}}, 23, MutedBrown);
+        Line(texts.Name("EmptyHint"), content, texts.EmptyHint, {{0.08f, 0.24f}, {0.92f, 0.31f}}, 23, MutedBrown);
 }
 
 template <class Entry>
@@ -181,15 +180,15 @@ void OnlineBoard::BuildRow(std::string_view name, int index, const Entry& entry,
                               .Rank = entry.rank,
                               .CreatureName = "Avatar",
                               .Creature = app.PieceCatalog().GetByLevel(avatarLevel)});
-    auto& player = Label("Player", row, IsBlank(entry.display_name) ? "PLAYER" : ForOneLine(entry.display_name),
-                         {{0.29f, 0.38f}, {0.64f, 0.9f}}, 29, WarmBrown, TextAlignment::Left);
-    auto& wallet = Label("Wallet", row, ForOneLine(WalletSyncService::ShortenAddress(entry.wallet)),
-                         {{0.29f, 0.14f}, {0.64f, 0.42f}}, 21, MutedBrown, TextAlignment::Left);
+    auto& player = Line("Player", row, IsBlank(entry.display_name) ? "PLAYER" : ForOneLine(entry.display_name),
+                        {{0.29f, 0.38f}, {0.64f, 0.9f}}, 29, WarmBrown, TextAlignment::Left);
+    auto& wallet = Line("Wallet", row, ForOneLine(WalletSyncService::ShortenAddress(entry.wallet)),
+                        {{0.29f, 0.14f}, {0.64f, 0.42f}}, 21, MutedBrown, TextAlignment::Left);
 
     const Figures figures = FiguresOf(entry);
-    Label(figures.MainName, row, FormatN0(figures.Main), {{0.65f, 0.4f}, {0.96f, 0.92f}}, 37, WarmBrown,
-          TextAlignment::Right);
-    Label("Stats", row, figures.Stats, {{0.65f, 0.14f}, {0.96f, 0.43f}}, 21, MutedBrown, TextAlignment::Right);
+    Line(figures.MainName, row, FormatN0(figures.Main), {{0.65f, 0.4f}, {0.96f, 0.92f}}, 37, WarmBrown,
+         TextAlignment::Right);
+    Line("Stats", row, figures.Stats, {{0.65f, 0.14f}, {0.96f, 0.43f}}, 21, MutedBrown, TextAlignment::Right);
 
     const WalletSyncService& sync = app.Wallet();
     if (sync.IsLinked() && Trim(entry.wallet) == Trim(sync.WalletAddress()) && sync.HasResolvedWalletDomain())

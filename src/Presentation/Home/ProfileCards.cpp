@@ -4,9 +4,8 @@
 #include "Meta/PlayerProfileService.h"
 #include "Meta/WalletSyncService.h"
 #include "Presentation/AppBootstrapper.h"
-#include "Presentation/Toolkit/CreaturePortrait.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Toolkit/GameUiKit.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
 #include "Presentation/Toolkit/RuntimeDrivenRectTransform.h"
 
 #include <fmt/core.h>
@@ -117,10 +116,8 @@ void ProfileCards::BuildIdentity(RectTransform& content, const AppBootstrapper& 
     const Color accent = app.CurrentTheme().Secondary;
 
     auto& card = PremiumUiFactory::Panel("ProfileIdentity", content, {{0, 0.73f}, {1, 0.98f}});
-    auto& frame = PremiumUiFactory::SquareCard("ProfilePortrait", card, {{0.035f, 0.14f}, {0.255f, 0.86f}});
-    auto& portrait = CreaturePortrait::Build("AvatarBody", frame, {{0.5f, 0.54f}, Square(158)});
-    if (const PieceDefinition* avatar = app.Profile().GetAvatarDefinition())
-        portrait.Show(*avatar);
+    ModalUi::AvatarCard("ProfilePortrait", card, {{0.035f, 0.14f}, {0.255f, 0.86f}},
+                        app.Profile().GetAvatarDefinition(), 158);
 
     Label("ProfileType", card, identity.Type, {{0.29f, 0.67f}, {0.92f, 0.88f}},
           {.Size = 24, .Tint = AccentInk(app), .Alignment = TextAlignment::Left, .Bold = true});
@@ -168,8 +165,7 @@ void ProfileCards::BuildStats(RectTransform& content, AppBootstrapper& app)
     };
     // clang-format on
 
-    Label("StatsTitle", content, "GENERAL STATS", {{0.12f, 0.655f}, {0.88f, 0.72f}},
-          {.Size = 34, .Tint = WarmBrown, .Bold = true});
+    ModalUi::Line("StatsTitle", content, "GENERAL STATS", {{0.12f, 0.655f}, {0.88f, 0.72f}}, 34, WarmBrown);
     for (const Stat& stat : stats)
         BuildStatCard(content, stat);
 }

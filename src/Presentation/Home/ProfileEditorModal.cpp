@@ -7,8 +7,8 @@
 #include "Meta/WalletSyncService.h"
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeSceneContext.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Toolkit/CreaturePortrait.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
 
 #include <fmt/core.h>
 
@@ -65,11 +65,9 @@ void ProfileEditorModal::BuildProfileEditorContent()
     auto& card = PremiumUiFactory::Panel("EditIdentity", content, {{0, 0.7f}, {1, 0.98f}});
     BuildPortrait(card);
     BuildNameField(card);
-    Label("Hint", card, "TAP TO EDIT", {{0.32f, 0.12f}, {0.92f, 0.31f}},
-          {.Size = 22, .Tint = MutedBrown, .Alignment = TextAlignment::Left, .Bold = true});
+    ModalUi::Line("Hint", card, "TAP TO EDIT", {{0.32f, 0.12f}, {0.92f, 0.31f}}, 22, MutedBrown, TextAlignment::Left);
 
-    Label("AvatarSectionTitle", content, "CHOOSE YOUR AVATAR", {{0.08f, 0.6f}, {0.92f, 0.68f}},
-          {.Size = 28, .Tint = WarmBrown, .Bold = true});
+    ModalUi::Line("AvatarSectionTitle", content, "CHOOSE YOUR AVATAR", {{0.08f, 0.6f}, {0.92f, 0.68f}}, 28, WarmBrown);
     BuildAvatarChoices();
     PremiumUiFactory::Button("SaveProfile", content, "SAVE", {{0.2f, 0.025f}, {0.8f, 0.13f}},
                              [this] { SaveProfileDraft(); },
@@ -79,10 +77,9 @@ void ProfileEditorModal::BuildProfileEditorContent()
 
 void ProfileEditorModal::BuildPortrait(RectTransform& card) const
 {
-    auto& frame = PremiumUiFactory::SquareCard("EditPortrait", card, {{0.035f, 0.12f}, {0.275f, 0.88f}});
     const PieceDefinition* drafted = home.App().PieceCatalog().GetById(profileDraftAvatarId);
-    if (const PieceDefinition* avatar = drafted ? drafted : home.App().Profile().GetAvatarDefinition())
-        CreaturePortrait::Build("AvatarBody", frame, {{0.5f, 0.54f}, Square(158)}).Show(*avatar);
+    ModalUi::AvatarCard("EditPortrait", card, {{0.035f, 0.12f}, {0.275f, 0.88f}},
+                        drafted ? drafted : home.App().Profile().GetAvatarDefinition(), 158);
 }
 
 void ProfileEditorModal::BuildNameField(RectTransform& card)

@@ -7,8 +7,8 @@
 #include "Meta/CurrencyService.h"
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeSceneContext.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Toolkit/GameUiKit.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
 
 #include <fmt/core.h>
 
@@ -76,8 +76,8 @@ void ShopModal::Show()
     app.Audio().PlayShopOpen();
 
     BuildBalance();
-    PremiumUiFactory::Label("Section", home.ModalContent(), "BOOSTERS", {{0.12f, 0.8f}, {0.88f, 0.855f}},
-                            {.Size = 31, .Tint = GameUiSkin::WarmBrown, .Bold = true});
+    ModalUi::Line("Section", home.ModalContent(), "BOOSTERS", {{0.12f, 0.8f}, {0.88f, 0.855f}}, 31,
+                  GameUiSkin::WarmBrown);
     removeOwnedText = &BuildShopItem({.Name = "RemoveItem",
                                       .Title = "REMOVE",
                                       .Description = "Tap a creature\nto clear space",
