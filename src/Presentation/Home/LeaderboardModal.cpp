@@ -62,13 +62,10 @@ void LeaderboardModal::BuildLeaderboardTabs(LeaderboardTab selected)
         {LeaderboardTab::Weekly, "WeeklyTab", "WEEKLY", {{0.68f, 0.9f}, {0.98f, 0.985f}}},
     };
     for (const auto& entry : Tabs) {
-        const bool open = entry.Tab == selected;
         auto& button = PremiumUiFactory::Button(
             entry.Name, home.ModalContent(), entry.Caption, entry.Place, [this, tab = entry.Tab] { ShowTab(tab); },
-            {.FontSize = 26,
-             .Shape = PremiumButtonShape::Wide,
-             .Role = open ? PremiumButtonRole::Secondary : PremiumButtonRole::Neutral});
-        PremiumUiFactory::SetSelected(button, open);
+            {.FontSize = 26, .Shape = PremiumButtonShape::Wide, .Role = PremiumButtonRole::Secondary});
+        PremiumUiFactory::SetSelected(button, entry.Tab == selected);
     }
 }
 

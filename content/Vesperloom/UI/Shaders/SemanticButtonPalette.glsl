@@ -9,7 +9,7 @@ uniform float _SelectedStrength;
 uniform float _DisabledStrength;
 
 const vec3 KeyGreen = vec3(0.4, 0.85, 0.1);
-const vec3 SelectedOutline = vec3(0.98, 0.62, 0.04);
+const vec3 SelectedGold = vec3(1.0, 0.8, 0.16);
 const vec3 DisabledGrey = vec3(0.66, 0.65, 0.66);
 
 vec4 Shade(vec4 texel, vec2 uv)
@@ -20,15 +20,12 @@ vec4 Shade(vec4 texel, vec2 uv)
     float light = texel.g / max(texel.a * KeyGreen.g, 0.001);
 
     vec3 face = mix(_FaceColorA.rgb, _FaceColorB.rgb, uv.x * _GradientStrength);
+    // Tabs share a role, so only another hue tells the open one at a glance.
+    face = mix(face, SelectedGold, _SelectedStrength);
     face = mix(face, DisabledGrey, 0.82 * _DisabledStrength);
     // Shadows lean towards the squared colour, which is richer; plain darkening turns gold to mud.
     face *= mix(face, vec3(1.0), clamp(light * 1.6 - 0.6, 0.3, 1.0));
     vec3 color = gloss + green * face;
-
-    // A selected button is lit up and wears a golden outline; the drop shadow has no green and stays.
-    float outline = clamp((0.7 - light) * 4.0, 0.0, 1.0);
-    vec3 selected = mix(color + 0.1 * green, SelectedOutline * min(green * 2.3, texel.a), outline);
-    color = mix(color, selected, _SelectedStrength);
 
     return vec4(min(color, texel.a), texel.a);
 }
