@@ -15,7 +15,7 @@ HomeToast& HomeToast::Build(RectTransform& parent)
 {
     auto& panel = PremiumUiFactory::Panel("Toast", parent, {{0.14f, 0.485f}, {0.86f, 0.555f}});
     auto& label = PremiumUiFactory::Label("Label", panel, "", Stretched({22, 4}, {-22, -4}),
-                                          {.Size = 27, .Tint = GameUiSkin::WarmBrown, .Bold = true});
+                                          {.Size = 27, .Tint = UiFactory::SoftWhite, .Bold = true});
     panel.Object().SetActive(false);
     return panel.Object().AddComponent<HomeToast>(label);
 }
