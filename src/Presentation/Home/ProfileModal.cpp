@@ -5,9 +5,9 @@
 #include "Meta/WalletSyncService.h"
 #include "Presentation/AppBootstrapper.h"
 #include "Presentation/Home/HomeSceneContext.h"
+#include "Presentation/Home/ModalUi.h"
 #include "Presentation/Home/ProfileCards.h"
 #include "Presentation/Home/WalletErrorLabel.h"
-#include "Presentation/Toolkit/PremiumUiFactory.h"
 #include "Presentation/Toolkit/PremiumUiMotion.h"
 
 namespace Vesperloom {
@@ -140,11 +140,12 @@ void ProfileModal::ShowDeleteCloudConfirmation()
     deleteCloudConfirmation = veil.Object();
 
     auto& panel = PremiumUiFactory::PopupPanel("ConfirmationPanel", veil, {{0.1f, 0.31f}, {0.9f, 0.7f}});
+    PremiumUiFactory::TitleBanner("TitleBanner", panel, {{0.07f, 0.67f}, {0.93f, 0.88f}});
     PremiumUiFactory::Label("Title", panel, "DELETE CLOUD DATA?", {{0.08f, 0.7f}, {0.92f, 0.88f}},
                             {.Size = 40, .Bold = true, .Style = UiTextStyle::DisplayBrownOutline});
-    PremiumUiFactory::Label(
-        "Explanation", panel, "YOUR ONLINE PROFILE AND SCORES WILL BE REMOVED.\nYOUR LOCAL SAVE STAYS ON THIS DEVICE.",
-        {{0.1f, 0.35f}, {0.9f, 0.67f}}, {.Size = 30, .Tint = GameUiSkin::WarmBrown, .Bold = true, .Wrap = true});
+    ModalUi::Line("Explanation", panel,
+                  "YOUR ONLINE PROFILE AND SCORES WILL BE REMOVED.\nYOUR LOCAL SAVE STAYS ON THIS DEVICE.",
+                  {{0.1f, 0.35f}, {0.9f, 0.67f}}, 25, GameUiSkin::WarmBrown);
 
     const auto cancel = [this] {
         HideDeleteCloudConfirmation();
