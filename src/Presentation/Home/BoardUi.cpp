@@ -30,12 +30,14 @@ RectTransform& Row(std::string_view name, RectTransform& list, const ThemeDefini
                    const BoardRowOptions& options)
 {
     auto& row = ModalUi::RowSurface(name, list, RowHeight);
-    auto& rank = ModalUi::Line("Rank", row, fmt::format("#{}", options.Rank), {{0.03f, 0.08f}, {0.14f, 0.92f}}, 33,
-                               RankColor(options.Index, theme));
+    auto& rank =
+        ModalUi::Line("Rank", row, fmt::format("#{}", options.Rank), {{options.RankLeft, 0.08f}, {0.13f, 0.92f}},
+                      options.RankSize, RankColor(options.Index, theme));
     // Gold and pink are too light to be read on cream without a rim.
     UiFactory::ApplyTextStyle(rank, UiTextStyle::NumberOutline);
     if (options.Creature)
-        CreaturePortrait::Build(options.CreatureName, row, {{0.21f, 0.53f}, Square(92)}).Show(*options.Creature);
+        CreaturePortrait::Build(options.CreatureName, row, {{0.2f, 0.53f}, Square(options.CreatureSize)})
+            .Show(*options.Creature);
     return row;
 }
 

@@ -12,7 +12,10 @@ struct BoardRowOptions {
     /// The place in the list, from 0, which gives the rank its colour.
     int Index = 0;
     int Rank = 0;
+    float RankLeft = 0;
+    float RankSize = 0;
     std::string_view CreatureName;
+    float CreatureSize = 0;
     const PieceDefinition* Creature = nullptr;
 };
 

@@ -62,12 +62,12 @@ void BuildLogo(RectTransform& safeArea)
 
 /// A square button with its caption on a plate below it.
 RectTransform& CaptionedButton(const std::string& name, RectTransform& parent, std::string_view caption,
-                               PremiumIconKind icon, Vec2 anchor, std::function<void()> onClick)
+                               PremiumIconKind icon, Vec2 anchor, const Anchors& captionPlace,
+                               std::function<void()> onClick)
 {
     auto& button = PremiumUiFactory::IconButton(name, parent, icon, {anchor, Square(144)}, std::move(onClick));
     auto& plate = PremiumUiFactory::CounterBadge(name + "Label", button, Pin{{0.5f, 0}, {208, 86}, {0, -39}});
-    PremiumUiFactory::Label("Label", plate, caption, Stretched({14, 9}, {-14, 5}),
-                            {.Size = 31, .Tint = WarmBrown, .Bold = true});
+    PremiumUiFactory::Label("Label", plate, caption, captionPlace, {.Size = 31, .Tint = WarmBrown, .Bold = true});
     return button;
 }
 
@@ -183,18 +183,21 @@ void HomeSceneContext::BuildFeatureButtons(RectTransform& safeArea)
     using enum PremiumIconKind;
     constexpr float left = 0.125f, right = 0.875f;
     constexpr float top = 0.72f, middle = 0.565f, bottom = 0.41f;
+    const Anchors feature = Stretched({14, 9}, {-14, 5}), wider = Stretched({10, 9}, {-10, 6});
 
     dailyNotification = &NotificationBadge(
-        CaptionedButton("Daily", safeArea, "DAILY", Daily, {left, middle}, [this] { ShowDailyChallenge(); }));
+        CaptionedButton("Daily", safeArea, "DAILY", Daily, {left, middle}, feature, [this] { ShowDailyChallenge(); }));
     loginNotification = &NotificationBadge(
-        CaptionedButton("LoginReward", safeArea, "REWARD", Gift, {left, top}, [this] { ShowLoginRewards(); }));
-    CaptionedButton("Atelier", safeArea, "ATELIER", Collection, {right, middle}, [this] { ShowArcaneAtelier(); });
+        CaptionedButton("LoginReward", safeArea, "REWARD", Gift, {left, top}, feature, [this] { ShowLoginRewards(); }));
+    CaptionedButton("Atelier", safeArea, "ATELIER", Collection, {right, middle}, feature,
+                    [this] { ShowArcaneAtelier(); });
 
     auto& navigation = UiFactory::Rect("Navigation", safeArea);
-    CaptionedButton("Collection", navigation, "ALBUM", Collection, {right, bottom}, [this] { ShowCollection(); });
+    CaptionedButton("Collection", navigation, "ALBUM", Collection, {right, bottom}, wider,
+                    [this] { ShowCollection(); });
     goalsNotification = &NotificationBadge(
-        CaptionedButton("Goals", navigation, "GOALS", Goals, {left, bottom}, [this] { ShowGoals(); }));
-    shopTarget = &CaptionedButton("Shop", navigation, "SHOP", Shop, {right, top}, [this] { ShowShop(); });
+        CaptionedButton("Goals", navigation, "GOALS", Goals, {left, bottom}, wider, [this] { ShowGoals(); }));
+    shopTarget = &CaptionedButton("Shop", navigation, "SHOP", Shop, {right, top}, wider, [this] { ShowShop(); });
 }
 
 void HomeSceneContext::BuildModal(RectTransform& root)

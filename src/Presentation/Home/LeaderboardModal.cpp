@@ -90,11 +90,10 @@ void LeaderboardModal::BuildRunHistoryHeader()
     ModalUi::AvatarCard("RunHistoryPortrait", header, {{0.035f, 0.1f}, {0.225f, 0.9f}},
                         app.Profile().GetAvatarDefinition(), 122);
 
-    Line("Player", header, app.Profile().DisplayName(), {{0.27f, 0.52f}, {0.93f, 0.84f}}, 37, WarmBrown,
+    Line("Player", header, app.Profile().DisplayName(), {{0.27f, 0.48f}, {0.63f, 0.84f}}, 37, WarmBrown,
          TextAlignment::Left);
-    Line("Label", header, "PERSONAL BEST", {{0.27f, 0.22f}, {0.56f, 0.5f}}, 23, MutedBrown, TextAlignment::Left);
-    Line("Best", header, FormatN0(app.Save().BestScore), {{0.57f, 0.19f}, {0.93f, 0.53f}}, 49, WarmBrown,
-         TextAlignment::Right);
+    Line("Label", header, "PERSONAL BEST", {{0.27f, 0.2f}, {0.64f, 0.47f}}, 23, MutedBrown, TextAlignment::Left);
+    Line("Best", header, FormatN0(app.Save().BestScore), {{0.66f, 0.18f}, {0.95f, 0.84f}}, 49, WarmBrown);
 }
 
 void LeaderboardModal::BuildRunHistoryRow(int index, const RunHistoryEntryData& run, RectTransform& list)
@@ -103,7 +102,10 @@ void LeaderboardModal::BuildRunHistoryRow(int index, const RunHistoryEntryData& 
     auto& row = BoardUi::Row(fmt::format("RunHistory_{}", index + 1), list, app.CurrentTheme(),
                              {.Index = index,
                               .Rank = index + 1,
+                              .RankLeft = 0.02f,
+                              .RankSize = 33,
                               .CreatureName = "Creature",
+                              .CreatureSize = 70,
                               .Creature = app.PieceCatalog().GetByLevel(run.HighestLevel)});
     Line("Score", row, FormatN0(run.Score), {{0.29f, 0.27f}, {0.56f, 0.9f}}, 39, WarmBrown, TextAlignment::Left);
     Line("Details", row, fmt::format("{}  -  L{}", ToUpper(RunModeName(run.Mode)), run.HighestLevel),

@@ -178,17 +178,20 @@ void OnlineBoard::BuildRow(std::string_view name, int index, const Entry& entry,
     auto& row = BoardUi::Row(name, list, app.CurrentTheme(),
                              {.Index = index,
                               .Rank = entry.rank,
+                              .RankLeft = 0.01f,
+                              .RankSize = 31,
                               .CreatureName = "Avatar",
+                              .CreatureSize = 68,
                               .Creature = app.PieceCatalog().GetByLevel(avatarLevel)});
     auto& player = Line("Player", row, IsBlank(entry.display_name) ? "PLAYER" : ForOneLine(entry.display_name),
                         {{0.29f, 0.38f}, {0.64f, 0.9f}}, 29, WarmBrown, TextAlignment::Left);
     auto& wallet = Line("Wallet", row, ForOneLine(WalletSyncService::ShortenAddress(entry.wallet)),
-                        {{0.29f, 0.14f}, {0.64f, 0.42f}}, 21, MutedBrown, TextAlignment::Left);
+                        {{0.29f, 0.08f}, {0.64f, 0.42f}}, 18, MutedBrown, TextAlignment::Left);
 
     const Figures figures = FiguresOf(entry);
     Line(figures.MainName, row, FormatN0(figures.Main), {{0.65f, 0.4f}, {0.96f, 0.92f}}, 37, WarmBrown,
          TextAlignment::Right);
-    Line("Stats", row, figures.Stats, {{0.65f, 0.14f}, {0.96f, 0.43f}}, 21, MutedBrown, TextAlignment::Right);
+    Line("Stats", row, figures.Stats, {{0.62f, 0.08f}, {0.96f, 0.43f}}, 19, MutedBrown, TextAlignment::Right);
 
     const WalletSyncService& sync = app.Wallet();
     if (sync.IsLinked() && Trim(entry.wallet) == Trim(sync.WalletAddress()) && sync.HasResolvedWalletDomain())
