@@ -1,3 +1,4 @@
+#include "Base/Json.h"
 #include "Base/Strings.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Meta/DailyChallengeService.h"
@@ -7,6 +8,7 @@
 #include "Support/Bot.h"
 #include "Support/ScriptedPhone.h"
 #include "Support/SoundCapture.h"
+#include "Support/TestBackend.h"
 
 #include <gmock/gmock.h>
 
@@ -276,6 +278,62 @@ TEST_F(HomeScreen, AFullCelebrationFinishesAQuickOneFirst)
     EXPECT_EQ(Text("CoinPill/Coins"), "50");
     Collect();
     EXPECT_THAT(finished, testing::ElementsAre("quick", "full"));
+}
+
+TEST(HomeVisit, IsAllInTheSaveAfterARestart)
+{
+    TestBackend backend;
+    backend.SetBoard({{1, TestBackend::Wallet(1), "Tide"}});
+    backend.SetWeeklyBoard({{1, TestBackend::Wallet(1), "Tide"}});
+    PhoneGame game({.scene = SceneNames::Home,
+                    .coins = 1000,
+                    .save = [](SaveData& save) { save.Lifetime.TotalMerges = 25; },
+                    .rigs = {&backend}});
+    const auto tap = [&](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            game.Tap(button);
+            game.WaitForNetwork();
+            game.Run(1.5);
+        }
+    };
+    const auto watch = [&](const char* button) {
+        game.WaitForAd();
+        game.Tap(button);
+        game.FinishAd(AdEnding::Rewarded);
+    };
+
+    tap({"Navigation/Shop", "RemoveItem/Buy", "Close", "Navigation/Goals", "Goal_merge_25/ClaimButton", "Close",
+         "LoginReward"});
+    watch("ClaimDouble");
+    tap({"RewardCelebration", "Close"});
+    for (int day = 2; day <= SaveData::LoginCycleDays; ++day) {
+        game.Device.Now += std::chrono::days(1);
+        tap({"LoginReward", "Claim", "RewardCelebration", "Close"});
+    }
+    tap({"Atelier", "Theme_moonlight/ThemeAction", "Atelier", "CreaturesTab"});
+    watch(WatchButton);
+    watch(WatchButton);
+    tap({"RewardCelebration", WatchButton, "Profile", "EditProfile"});
+    game.Type("EditName", "Moss");
+    tap({"SaveProfile", "ConnectWallet", "Close", "Leaderboard", "WorldTab"});
+    EXPECT_EQ(game.Text("WorldRank_1/Player"), "Tide");
+    tap({"WeeklyTab"});
+    EXPECT_EQ(game.Text("WeeklyRank_1/Player"), "Tide");
+    tap({"Close", "Profile", "DisconnectWallet", "ConnectWallet", "DeleteCloudProfile", "ConfirmDelete"});
+
+    const std::string before = ToJson(game.App().Save());
+    game.Restart();
+    const SaveData& save = game.App().Save();
+    EXPECT_EQ(ToJson(save), before);
+    // Less the charge, plus the goal, the doubled first day, the third and fifth days, and a sixth reroll in coins.
+    EXPECT_EQ(save.Coins, 1000 - 100 + 40 + 2 * 40 + 60 + 100 + 30);
+    EXPECT_EQ(save.RemoveCharges, 5);
+    EXPECT_THAT(save.ClaimedAchievementIds, testing::ElementsAre("merge_25"));
+    EXPECT_EQ(save.EquippedThemeId, "moonlight");
+    EXPECT_EQ(save.EquippedCreatureSkinId, "core");
+    EXPECT_EQ(save.Profile.DisplayName, "Moss");
+    EXPECT_EQ(save.Wallet.WalletAddress, "");
+    EXPECT_FALSE(game.App().LoginRewards().CanClaim());
 }
 
 } // namespace Vesperloom
