@@ -16,6 +16,8 @@ public:
     void Configure(std::string_view key);
     void ApplyNow();
 
+    const std::string& ResourceKey() const { return resourceKey; }
+
 private:
     Routine ApplyDeferred();
 
