@@ -172,6 +172,7 @@ TEST_F(OnlineBoards, DropWhatArrivesAfterThePlayerHasLeft)
         {{"WeeklyTab"}, "WeeklyRank_1"},
         {{"ModalPanel/Close", "Navigation/Shop"}, "RemoveItem"},
         {{"ModalPanel/Close", "Play"}, "ContainerPhysics"},
+        {{}, "ContainerPhysics"}, // The scene ends with the board still open.
     };
     backend.NameWallet(TestBackend::Wallet(1), "moss.skr");
     // First while the board itself loads, then while a row's name is looked up.
@@ -187,6 +188,8 @@ TEST_F(OnlineBoards, DropWhatArrivesAfterThePlayerHasLeft)
 
             for (const char* target : taps)
                 game.Tap(target);
+            if (taps.empty())
+                game.LoadScene(SceneNames::Game);
             backend.Behave();
             game.WaitForNetwork();
             game.Step(2);
