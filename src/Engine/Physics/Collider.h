@@ -65,7 +65,6 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    Vec2 Size() const { return size; }
     void SetSize(Vec2 value);
 
 private:

@@ -19,11 +19,6 @@ void PhysicsBody::SetVelocity(Vec2 velocity)
     body->SetLinearVelocity({velocity.X, velocity.Y});
 }
 
-float PhysicsBody::AngularVelocity() const
-{
-    return body->GetAngularVelocity() / RadiansPerDegree;
-}
-
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond)
 {
     body->SetAngularVelocity(degreesPerSecond * RadiansPerDegree);

@@ -14,16 +14,13 @@ public:
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
     /// In degrees per second, counter-clockwise.
-    float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
-    float Mass() const { return mass; }
     void SetMass(float value);
     void SetGravityScale(float scale);
     void SetDamping(float linear, float angular);
 
     /// A body that is not simulated stays where it is put, touches nothing and is found by no query.
-    bool IsSimulated() const { return simulated; }
     void SetSimulated(bool value);
 
     bool IsAwake() const;

@@ -27,7 +27,6 @@ public:
 
     const std::string& Text() const;
     void SetText(std::string_view value);
-    bool IsFocused() const { return focused; }
 
 private:
     void Awake() override;
