@@ -160,7 +160,7 @@ void Monkey::Survey(const GameObject& parent)
 void Monkey::RequireSoundSave()
 {
     const SaveData& save = game.App().Save();
-    Require(save.Coins >= 0 && save.RemoveCharges >= 0 && save.RerollCharges >= 0, "A balance is negative.");
+    Require(IsSolvent(save), "A balance is negative.");
     Require(save.BestScore >= std::exchange(bestScore, save.BestScore), "The best score has fallen.");
 }
 

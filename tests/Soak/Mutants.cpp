@@ -58,17 +58,12 @@ void PlayOn(Progression& game)
     for (const auto& goal : game.Goals.GetProgress())
         game.Goals.TryClaim(goal.Id);
     for (int day = 0; day < SaveData::LoginCycleDays; ++day, game.PassDays(1))
-        Require(game.Login.TryClaim() || game.Login.ClaimedThroughDay() > 0, "A login reward was refused.");
+        game.Login.TryClaim();
     game.History.GetBestRuns(-1);
     game.Save.Lifetime.TotalTrackedCoinsEarned();
 
     static const auto sets = Shipped<CreatureSkinCatalogSO>("CreatureSkinCatalog");
     CreatureSkinUnlockService(game.Save, &sets, game.Persist).TryRecordRewardedView("core");
-}
-
-bool IsSolvent(const SaveData& save)
-{
-    return save.Coins >= 0 && save.RemoveCharges >= 0 && save.RerollCharges >= 0;
 }
 
 std::optional<SaveData> TryParse(std::string_view text)

@@ -107,6 +107,11 @@ void MutateAnswers(TestBackend& backend, int seed, int oneIn)
     });
 }
 
+bool IsSolvent(const SaveData& save)
+{
+    return save.Coins >= 0 && save.RemoveCharges >= 0 && save.RerollCharges >= 0;
+}
+
 void RequireCleanLog(TestGame& game)
 {
     game.Logged.Infos.clear();

@@ -3,7 +3,7 @@
 #include "Core/BackendContracts.h"
 #include "Support/TestGame.h"
 
-// What the trials of the whole game have in common. Each of these throws at a fault.
+// What the trials of the whole game have in common. A fault is thrown.
 
 namespace Vesperloom {
 
@@ -15,6 +15,9 @@ void FillBoards(TestBackend& backend);
 
 /// From now on about one answer in `oneIn` is a mutant.
 void MutateAnswers(TestBackend& backend, int seed, int oneIn);
+
+/// No balance is negative.
+bool IsSolvent(const SaveData& save);
 
 /// Takes the errors out of the log. An exception that the engine has caught is among them.
 void RequireCleanLog(TestGame& game);
