@@ -1,12 +1,6 @@
 #include "Base/Log.h"
-#include "Desktop/DesktopSdks.h"
-#include "Engine/Engine.h"
-#include "Engine/Host/FolderLock.h"
-#include "Engine/Host/GraphicsWindow.h"
-#include "Engine/Host/SecretServiceKeyStore.h"
-#include "Engine/Host/SystemDevice.h"
+#include "Desktop/DesktopHost.h"
 #include "Engine/Host/WindowLoop.h"
-#include "Engine/Resources/ResourceStore.h"
 #include "Presentation/Scenes.h"
 
 #include <csignal>
@@ -15,46 +9,12 @@
 namespace Vesperloom {
 namespace {
 
-void SetWindowIcon(GraphicsWindow& window)
-{
-    try {
-        if (const auto icon = Engine::Resources().FindFile("Vesperloom/Art/window_icon", ".png"))
-            window.SetIcon(Bitmap::LoadPng(*icon));
-    } catch (const std::runtime_error& failure) {
-        Log::Warning(std::string("Window icon could not be read: ") + failure.what());
-    }
-}
-
 int Play()
 {
-    const auto dataFolder = SystemDevice::DataFolder();
-    const FolderLock lock(dataFolder);
-    if (lock.IsTakenByAnother())
-        throw std::runtime_error("Vesperloom is already running.");
-
-    GraphicsWindow window(GraphicsWindow::Kind::Visible);
-    SystemDevice device;
-    SecretServiceKeyStore keyStore(dataFolder);
-    DesktopSdks sdks(keyStore);
-    sdks.Interfaces().Hosts = {.AppIdentityUri = VESPERLOOM_APP_IDENTITY_URI,
-                               .MainnetRpcUrl = VESPERLOOM_MAINNET_RPC_URL,
-                               .SnsPrimaryDomainUrl = VESPERLOOM_PRIMARY_DOMAIN_URL};
-    Engine engine({
-        .Device = device,
-        .KeyStore = keyStore,
-        .DataFolder = dataFolder,
-        .ResourceFolder = SystemDevice::ResourceFolder(),
-        .ApplicationVersion = VESPERLOOM_VERSION,
-        .RandomSeed = static_cast<std::uint32_t>(device.TickCount()),
-        .DecodeArtAhead = true,
-        .Sound = AudioOutput::Device,
-        .Sdks = &sdks.Interfaces(),
-    });
-    SetWindowIcon(window);
-
-    WindowLoop loop(window, engine);
+    DesktopHost host;
+    WindowLoop loop(host.Window(), host.GetEngine());
     RegisterScenes(Engine::Scenes());
-    engine.Start(SceneNames::Bootstrap);
+    host.GetEngine().Start(SceneNames::Bootstrap);
     loop.Run();
 
     if (const auto& reason = Engine::AbortReason()) {
