@@ -132,9 +132,9 @@ void LocalSaveRepository::ReplaceFiles(std::string text)
     WriteFile(saveDraftPath, text);
     if (!lastGoodText.empty()) {
         WriteFile(backupDraftPath, lastGoodText);
-        fs::rename(backupDraftPath, backupPath);
+        replacer.Replace(backupDraftPath, backupPath);
     }
-    fs::rename(saveDraftPath, savePath);
+    replacer.Replace(saveDraftPath, savePath);
     lastGoodText = std::move(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/FileReplacer.h"
 #include "Core/ISaveRepository.h"
 #include "Engine/Host/IKeyStore.h"
 
@@ -50,6 +51,7 @@ private:
     const std::filesystem::path backupDraftPath;
     IKeyStore& keyStore;
     std::mutex sync;
+    FileReplacer replacer;
 
     bool filesExamined = false;
     std::vector<UnreadableFile> unreadableFiles;
