@@ -120,6 +120,7 @@ void Engine::Draw(Renderer& renderer, Box screenInTarget)
     parts->Painter.Draw(renderer);
     parts->Ui.Draw(renderer);
     renderer.EndFrame();
+    parts->Resources.UploadAhead();
 }
 
 void Engine::SetScreen(const ScreenInfo& screen)

@@ -341,6 +341,10 @@ Routine AppBootstrapper::RunStartup()
         co_return;
     }
 
+    // The screens ask for this art only as they open, too late to have it decoded for their first frame.
+    for (const char* folder : {"Vesperloom/UI", "Art/Containers"})
+        Engine::Resources().LoadAhead(folder);
+
     if (!BootIntroController::TryPlay(Object(), [this] { ShowLoadingScreen(); }))
         ShowLoadingScreen();
 }

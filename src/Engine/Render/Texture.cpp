@@ -28,6 +28,46 @@ void Premultiply(Bitmap& bitmap)
     }
 }
 
+/// The next mipmap of a premultiplied picture.
+Bitmap Halved(const Bitmap& from)
+{
+    // The two source pixels on either side of a new pixel's centre, which holds an odd size in place too.
+    const auto sources = [](int index, int size, int fromSize) {
+        const int above = ((2 * index + 1) * fromSize + size) / (2 * size);
+        return std::pair(above - 1, std::min(above, fromSize - 1));
+    };
+
+    Bitmap half{std::max(from.Width / 2, 1), std::max(from.Height / 2, 1)};
+    for (int row = 0; row < half.Height; ++row) {
+        const auto [bottom, top] = sources(row, half.Height, from.Height);
+        for (int column = 0; column < half.Width; ++column) {
+            const auto [left, right] = sources(column, half.Width, from.Width);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((from.At(left, bottom).*channel + from.At(right, bottom).*channel +
+                                                  from.At(left, top).*channel + from.At(right, top).*channel + 2) /
+                                                 4);
+            };
+            half.At(column, row) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+        }
+    }
+    return half;
+}
+
+/// Made here, so that it can be done ahead: a software driver takes several frames' time over a large picture.
+std::vector<Bitmap> MakeMipmaps(const Bitmap& picture)
+{
+    std::vector<Bitmap> levels;
+    for (const Bitmap* last = &picture; last->Width > 1 || last->Height > 1;)
+        last = &levels.emplace_back(Halved(*last));
+    return levels;
+}
+
+void UploadLevel(int level, const Bitmap& bitmap)
+{
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Pixels.data());
+}
+
 bool TileShowsAnything(const Bitmap& bitmap, int left, int bottom)
 {
     const int right = std::min(left + TileSize + FilterReach, bitmap.Width);
@@ -131,6 +171,8 @@ void Texture::DecodeOnce() const
         if (!opaque && still.Width * still.Height >= SmallestCutPicture)
             coverage = FindCoverage(still);
         Premultiply(still);
+        if (mipmapped)
+            mipmaps = MakeMipmaps(still);
     }
     decoded = true;
 }
@@ -169,10 +211,12 @@ void Texture::Upload() const
 
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
+    // Set first, since the driver goes by it when it makes room for the picture.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (changing.empty()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, still.Width, still.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     still.Pixels.data());
-        still = Bitmap{};
+        UploadLevel(0, std::exchange(still, {}));
+        for (int level = 1; const Bitmap& mipmap : std::exchange(mipmaps, {}))
+            UploadLevel(level++, mipmap);
     } else {
         const bool rgba = format == Format::Rgba;
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED,
@@ -180,9 +224,6 @@ void Texture::Upload() const
         endOfStaleRows = 0;
     }
 
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -80,6 +80,7 @@ private:
     mutable std::once_flag decoding;
     mutable std::atomic<bool> decoded = false;
     mutable Bitmap still;
+    mutable std::vector<Bitmap> mipmaps;
     mutable bool damaged = false;
     mutable bool opaque = false;
     mutable std::vector<Box> coverage{{{0, 0}, {1, 1}}};

@@ -11,6 +11,16 @@ void ArtDecoder::Enqueue(const Sprite& sprite, bool urgent)
     queued.notify_one();
 }
 
+const Sprite* ArtDecoder::TakeDecoded()
+{
+    const std::scoped_lock lock(mutex);
+    if (decoded.empty())
+        return nullptr;
+    const Sprite* oldest = decoded.front();
+    decoded.pop_front();
+    return oldest;
+}
+
 void ArtDecoder::Work(std::stop_token stop)
 {
     std::unique_lock lock(mutex);
@@ -20,6 +30,7 @@ void ArtDecoder::Work(std::stop_token stop)
         lock.unlock();
         next->GetTexture().Decode();
         lock.lock();
+        decoded.push_back(next);
     }
 }
 

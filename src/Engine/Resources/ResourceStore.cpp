@@ -72,6 +72,23 @@ bool ResourceStore::IsWarm(std::string_view spritePath)
     return !sprite || !decoder || sprite->GetTexture().IsDecoded();
 }
 
+void ResourceStore::LoadAhead(std::string_view folderPath)
+{
+    if (!decoder)
+        return;
+    std::error_code unreachable;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / folderPath, unreachable)) {
+        if (entry.path().extension() == ".png")
+            LoadSprite(entry.path().lexically_relative(folder).replace_extension().generic_string());
+    }
+}
+
+void ResourceStore::UploadAhead()
+{
+    if (const Sprite* sprite = decoder ? decoder->TakeDecoded() : nullptr)
+        sprite->GetTexture().Bind();
+}
+
 AssetRef<Shader> ResourceStore::LoadShader(std::string_view path)
 {
     return std::static_pointer_cast<const Shader>(LoadOnce(path, ".glsl", typeid(Shader), [](const auto& file) {

@@ -28,6 +28,13 @@ public:
     void WarmUp(std::string_view spritePath);
     bool IsWarm(std::string_view spritePath);
 
+    /// Where art is decoded ahead, loads every sprite below that path, so that it is ready by the time it is wanted.
+    void LoadAhead(std::string_view folderPath);
+
+    /// Sends one picture that was decoded ahead to the GPU, so that a screen need not send all of its own in its first
+    /// frame. For the engine, once in each drawn frame.
+    void UploadAhead();
+
     /// From "<path>.glsl".
     AssetRef<Shader> LoadShader(std::string_view path);
 
