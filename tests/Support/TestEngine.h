@@ -65,7 +65,7 @@ public:
     // A path such as "RemoveItem/Buy" names a shown object and, in order, any of those above it. Of several matches,
     // the one that leaves out the fewest levels wins, and then the front-most. What needs an object that is not shown
     // throws, which fails the test.
-    GameObject* Find(std::string_view path);
+    static GameObject* Find(std::string_view path);
     bool IsShown(std::string_view path) { return Find(path) != nullptr; }
 
     template <class T>
