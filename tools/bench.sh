@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the release build in a window of 540 x 960, and prints a "name value" line for each of these. The times
-# behind them, and the longest frame at each screen, go to standard error. It takes about three minutes.
+# behind them, and the longest frame at each screen, go to standard error. It takes about two minutes.
 #
 #                                                                                                           at most
 # step_ratio               a physics step with 80 awake creatures, over Box2D's share of it                 1.5
