@@ -75,3 +75,15 @@ TEST(SecretService, ALockedKeyringIsNotTakenForAnEmptyOne)
 
 } // namespace
 } // namespace Vesperloom
+
+// libsecret loses a few bytes of each item that it fails to open in a locked keyring. The leak is known by
+// libsecret's frames, which the leak checker only records when it unwinds slowly.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:secret_item_new_for_dbus_path\n";
+}
