@@ -3,7 +3,9 @@
 #include "Core/CreatureSkinCatalogSO.h"
 #include "Core/LegalConfigSO.h"
 #include "Core/MonetizationConfigSO.h"
+#include "Core/PieceCatalogSO.h"
 #include "Core/ThemeCatalogSO.h"
+#include "Core/WalletIdentityContracts.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -33,6 +35,23 @@ TEST(Catalogs, SkipMissingAssetsAndFallBackToTheFirst)
     const auto sets = FromJson<CreatureSkinCatalogSO>(R"({"sets": ["missing", "core", " "]})", &assets);
     EXPECT_EQ(sets.Default()->Id, "core");
     EXPECT_EQ(sets.GetById(" "), nullptr);
+}
+
+TEST(Lookups, GiveTheFirstMatchOrAFallback)
+{
+    const PieceCatalogSO pieces({{.Id = "early", .Level = 2}, {.Id = "late", .Level = 2}});
+    EXPECT_EQ(pieces.GetByLevel(2)->Id, "early");
+    EXPECT_EQ(pieces.GetByLevel(3), nullptr);
+    EXPECT_EQ(pieces.GetById("Early"), nullptr);
+
+    const MonetizationConfigSO ads;
+    EXPECT_EQ(ads.PlacementName(RewardedPlacement::LoginRewardDouble), "login_reward_double");
+    EXPECT_EQ(ads.PlacementName(static_cast<RewardedPlacement>(7)), "creature_skin_unlock");
+
+    using enum WalletIdentitySource;
+    EXPECT_TRUE((WalletIdentityResolution{"moth.skr", SkrDomain}).HasDomain());
+    EXPECT_FALSE((WalletIdentityResolution{" \t", SolDomain}).HasDomain());
+    EXPECT_FALSE((WalletIdentityResolution{"moth.sol", None}).HasDomain());
 }
 
 TEST(BackendConfig, NeedsAnHttpsAddressAndAKey)

@@ -63,6 +63,26 @@ TEST(RunCoins, GrowWithTheScoreUpToTheCap)
     EXPECT_EQ(EconomyBalanceMath::CalculateRunCoins(nullptr, 4), 0);
 }
 
+TEST(RewardWorth, CountsChargesAtTheirPriceAndWorldsAsNothing)
+{
+    EconomyConfigSO economy;
+    const std::pair<RewardGrant, int> cases[] = {
+        {RewardGrant::Coins(40), 40},
+        {RewardGrant::Coins(-40), 0},
+        {RewardGrant::Remove(2), 200},
+        {RewardGrant::Reroll(3), 180},
+        {RewardGrant::Reroll(-3), 0},
+        {RewardGrant::Theme("moonlight"), 0},
+        {RewardGrant::Remove(INT_MAX), INT_MAX},
+    };
+    for (const auto& [reward, coins] : cases)
+        EXPECT_EQ(EconomyBalanceMath::CoinEquivalent(&economy, reward), coins) << reward.Amount;
+
+    economy.RemovePrice = -100;
+    EXPECT_EQ(EconomyBalanceMath::CoinEquivalent(&economy, RewardGrant::Remove(2)), 0);
+    EXPECT_EQ(EconomyBalanceMath::CoinEquivalent(nullptr, RewardGrant::Coins(40)), 0);
+}
+
 TEST(RunRecap, NamesTheModeAndTheMostPressingNews)
 {
     EXPECT_EQ(RunRecapText::Title(RunMode::Classic, false), "RUN COMPLETE");
