@@ -63,7 +63,8 @@ std::optional<int> TrialValue(DailyTrialType trial, const GameplayStatEvent& sta
 DailyChallengeService::DailyChallengeService(SaveData& save, const IClock& clock, const EconomyConfigSO& economy,
                                              GameplayEventBus& eventBus, RewardService& rewards,
                                              PersistCallback persist)
-    : save(save), clock(clock), economy(economy), rewards(rewards), persist(std::move(persist)),
+    : save(save), clock(clock), economy(economy), rewards(rewards),
+      persist(persist ? std::move(persist) : PersistCallback([] {})),
       listening(eventBus.EventRaised.Subscribe([this](const GameplayStatEvent& stat) { OnStat(stat); }))
 {}
 

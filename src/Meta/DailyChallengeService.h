@@ -17,6 +17,7 @@ public:
     Event<> Completed;
     Event<> Claimed;
 
+    /// Without `persist` it keeps the day's progress in the save record and writes nothing itself.
     DailyChallengeService(SaveData& save, const IClock& clock, const EconomyConfigSO& economy,
                           GameplayEventBus& eventBus, RewardService& rewards, PersistCallback persist);
 

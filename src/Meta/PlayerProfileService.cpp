@@ -30,7 +30,7 @@ bool IsNameCharacter(char32_t character)
 } // namespace
 
 PlayerProfileService::PlayerProfileService(SaveData& save, const PieceCatalogSO& catalog, PersistCallback persist)
-    : save(save), catalog(catalog), persist(std::move(persist))
+    : save(save), catalog(catalog), persist(RequirePersist(std::move(persist)))
 {
     save.Profile.EnsureDefaults();
     const auto* first = catalog.GetByLevel(1);

@@ -32,7 +32,7 @@ std::int64_t& CoinTally(LifetimeStatsData& lifetime, RewardSource source)
 } // namespace
 
 RewardService::RewardService(SaveData& save, const EconomyConfigSO& economy, PersistCallback persist)
-    : save(save), economy(economy), persist(std::move(persist))
+    : save(save), economy(economy), persist(RequirePersist(std::move(persist)))
 {}
 
 RewardGrant RewardService::Multiplied(RewardGrant reward, int multiplier)

@@ -30,7 +30,7 @@ RunHistoryEntryData EntryOf(const GameplayStatEvent& completion, std::chrono::lo
 
 RunHistoryService::RunHistoryService(SaveData& save, GameplayEventBus& eventBus, const IClock& clock,
                                      PersistCallback persist)
-    : save(save), clock(clock), persist(std::move(persist)),
+    : save(save), clock(clock), persist(RequirePersist(std::move(persist))),
       listening(eventBus.EventRaised.Subscribe([this](const GameplayStatEvent& stat) { OnStat(stat); }))
 {}
 

@@ -83,6 +83,21 @@ TEST(DailyChallenge, CompletesOnceWhenOneDailyRunReachesTheTarget)
     }
 }
 
+TEST(DailyChallenge, RunsWithoutAWayToWriteWhereTheOthersRefuseToBeBuilt)
+{
+    Progression game;
+    EXPECT_THROW(RewardService(game.Save, game.Economy, {}), std::invalid_argument);
+    EXPECT_THROW(PlayerProfileService(game.Save, game.Pieces, {}), std::invalid_argument);
+    EXPECT_THROW(RunHistoryService(game.Save, game.Bus, game.Clock, {}), std::invalid_argument);
+
+    SaveData save;
+    DailyChallengeService daily(save, game.Clock, game.Economy, game.Bus, game.Rewards, {});
+    game.SetDate(AwakeningDay);
+    game.Bus.Publish({.Type = Awakening, .PieceId = "Daily"});
+    EXPECT_TRUE(daily.TryClaim());
+    EXPECT_EQ(save.LastDailyClaimedDate, "2026-12-18");
+}
+
 TEST(LoginCalendar, EndsWithAWorldThatLaterBecomesCoins)
 {
     Progression game;
