@@ -73,6 +73,12 @@ TEST_F(Text, HasInkForOtherScriptsAndForWhatNoFontHas)
     EXPECT_NE(font.GlyphOf(U'Ж').Index, font.GlyphOf(ReplacementCharacter).Index);
     for (const char32_t character : {U'Ж', ReplacementCharacter, U'\U0010FFF0'})
         EXPECT_TRUE(font.PictureOf(font.GlyphOf(character)).Page) << static_cast<int>(character);
+
+    auto& broken = UiFactory::Text("Name", NewCanvas(), "A\xE2\x82\xFF", Stretch, {});
+    const auto glyphs = broken.Layout().Glyphs();
+    ASSERT_EQ(glyphs.size(), 4u) << "a mark for each byte that is not UTF-8";
+    EXPECT_EQ(glyphs[1].Glyph, &font.GlyphOf(ReplacementCharacter));
+    EXPECT_EQ(glyphs[3].Glyph, &font.GlyphOf(ReplacementCharacter));
 }
 
 TEST_F(Text, GivesTheSameGlyphsWhileWarmingUp)

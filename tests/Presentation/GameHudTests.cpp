@@ -340,4 +340,32 @@ TEST(SettingsPanel, OpensThePolicyAndThePrivacyOptions)
     EXPECT_THAT(game.Java.ConsentCalls, testing::Contains(testing::HasSubstr("showPrivacyOptionsForm")));
 }
 
+TEST(SettingsPanel, GivesThePolicyTheRowAndWarnsWhenItHasNoAddress)
+{
+    PhoneGame game({.scene = SceneNames::Game});
+    game.Tap("Pause");
+    EXPECT_FALSE(game.IsShown("PrivacyOptions"));
+    const auto& policy = game.Get<RectTransform>("PrivacyPolicy");
+    EXPECT_EQ(policy.AnchorMin.X, 0.08f);
+    EXPECT_EQ(policy.AnchorMax.X, 0.92f);
+
+    game.Tap("PrivacyPolicy");
+    EXPECT_THAT(game.Device.OpenedUrls, testing::IsEmpty());
+    EXPECT_THAT(game.Logged.Warnings, testing::Contains("Privacy Policy URL is not configured yet."));
+}
+
+TEST(SettingsPanel, WarnsWhenThePrivacyOptionsCannotOpen)
+{
+    PhoneGame game;
+    game.Java.PrivacyOptionsRequired = true;
+    game.WaitForAd();
+    game.Java.Throwing.insert("showPrivacyOptionsForm");
+    game.LoadScene(SceneNames::Game);
+    game.Tap("Pause");
+    game.Tap("PrivacyOptions");
+    game.Step(3);
+    EXPECT_THAT(game.Logged.Warnings, testing::Contains(StartsWith("Privacy options could not be opened: ")));
+    EXPECT_TRUE(game.IsShown("PrivacyOptions"));
+}
+
 } // namespace Vesperloom

@@ -42,6 +42,51 @@ TEST(Toolkit, ChoosesAButtonsRoleFromItsWordsAndAccent)
         EXPECT_EQ(PremiumUiFactory::ResolveButtonRole(name, label, options), role) << name << " " << label;
 }
 
+TEST(Toolkit, DressesAWidgetInTheSpriteNearestInShapeToItsPlace)
+{
+    TestEngine engine;
+    using namespace GameUiSkin;
+    const struct {
+        Anchors place;
+        SpriteRef panel, button;
+    } cases[] = {
+        {Pin{Middle, {520, 100}}, UltraWidePanel(), UltraWideGreenButton()},
+        {Pin{Middle, {430, 100}}, UltraWidePanel(), WideGreenButton()},
+        {Pin{Middle, {429, 100}}, MediumPanel(), WideGreenButton()},
+        {Pin{Middle, {225, 100}}, MediumPanel(), WideGreenButton()},
+        {Pin{Middle, {224, 100}}, MediumPanel(), GreenButton()},
+        {Pin{Middle, {180, 100}}, MediumPanel(), GreenButton()},
+        {Pin{Middle, {179, 100}}, Panel(), GreenButton()},
+        // Anchors that span a height are measured on the whole canvas, offsets or not.
+        {{{0, 0}, {1, 0.1f}, {0, 0}, {-900, 0}}, UltraWidePanel(), UltraWideGreenButton()},
+    };
+    for (const auto& [place, panel, button] : cases) {
+        RectTransform& canvas = NewCanvas();
+        EXPECT_EQ(PremiumUiFactory::Panel("Panel", canvas, place).Picture, panel) << place.OffsetMax.X;
+        const auto& surface = PremiumUiFactory::Button("Go", canvas, "GO", place, nullptr);
+        EXPECT_EQ(surface.Object().GetComponent<UiImage>()->Picture, button) << place.OffsetMax.X;
+    }
+}
+
+TEST(Toolkit, OutlinesOnlyNearlyWhiteLabelsAndSpacesCaptions)
+{
+    TestEngine engine;
+    RectTransform& canvas = NewCanvas();
+    const auto outline = [&](Color tint) {
+        return PremiumUiFactory::Label("Label", canvas, "HI", Stretch, {.Tint = tint}).Outline;
+    };
+    EXPECT_EQ(outline({0.95f, 0.95f, 0.95f}), (TextOutline{GameUiSkin::WarmBrown, 0.30f}));
+    EXPECT_EQ(outline({0.9f, 0.95f, 0.95f}), TextOutline{});
+
+    const auto& caption = UiFactory::Text("Caption", canvas, "HI", Stretch, {.Style = UiTextStyle::Caption});
+    EXPECT_EQ(caption.Format.CharacterSpacing, 0.8f);
+    EXPECT_EQ(caption.Outline, TextOutline{});
+
+    EXPECT_TRUE(GameUiSkin::Icon(PremiumIconKind::Play));
+    for (const int outside : {-1, 13})
+        EXPECT_EQ(GameUiSkin::Icon(static_cast<PremiumIconKind>(outside)), nullptr) << outside;
+}
+
 TEST(Toolkit, RepaintsAButtonWhenTheWorldOrItsStateChanges)
 {
     TestGame game;
@@ -115,6 +160,30 @@ TEST(Toolkit, SinksAPressedButtonAndAnimatesAPopupWhileTheGameIsPaused)
     EXPECT_NEAR(panel.Object().LocalScale().X, 1.2, 0.001);
     game.Run(0.2);
     EXPECT_EQ(panel.Object().LocalScale(), Square(1));
+}
+
+TEST(Toolkit, HoldsADelayedEntranceBackAndRestartsItOverAPunch)
+{
+    TestEngine engine;
+    RectTransform& element = UiFactory::Rect("Element", NewCanvas(), Pin{Middle, Square(100), {0, 50}});
+    auto& motion = PremiumUiMotion::Of(element);
+
+    motion.Punch(1.2f, 0.2f);
+    engine.Run(0.1);
+    motion.PlayEntrance(36, 0.32f, 0.13f);
+    const auto& group = *element.Object().GetComponent<CanvasGroup>();
+    for (int frame = 0; frame < 7; ++frame) {
+        EXPECT_EQ(group.Alpha, 0) << frame;
+        EXPECT_EQ(element.AnchoredPosition, (Vec2{0, 14})) << frame;
+        EXPECT_EQ(element.Object().LocalScale(), Square(0.96f)) << frame;
+        engine.Step();
+    }
+    engine.Run(0.2);
+    EXPECT_GT(group.Alpha, 0.5f);
+    engine.Run(0.3);
+    EXPECT_EQ(group.Alpha, 1);
+    EXPECT_EQ(element.AnchoredPosition, (Vec2{0, 50}));
+    EXPECT_EQ(element.Object().LocalScale(), Square(1));
 }
 
 TEST(Toolkit, DressesAPortraitAnewWithOneFace)
