@@ -28,7 +28,8 @@ float TargetAspect(const RectTransform& parent, const Anchors& place)
 {
     if (const Vec2 span = place.Max - place.Min; span.Y > 0.0001f) {
         const auto* canvas = parent.Object().GetComponentInParent<Canvas>();
-        const Vec2 size = span * (canvas ? canvas->ReferenceResolution : Vec2{1080, 1920});
+        const bool measured = canvas && canvas->ReferenceResolution.Y > 0.01f;
+        const Vec2 size = span * (measured ? canvas->ReferenceResolution : Vec2{1080, 1920});
         return std::abs(size.X / size.Y);
     }
     const Vec2 size = place.OffsetMax - place.OffsetMin;
@@ -71,7 +72,7 @@ UiImage& FittedImage(std::string_view name, RectTransform& parent, const Anchors
 UiImage& FitInSlot(std::string_view name, RectTransform& slot, SpriteRef sprite)
 {
     auto& image = UiFactory::Image(name, slot, Stretch, {.Picture = sprite, .PreserveAspect = true});
-    if (sprite)
+    if (sprite && sprite->PixelSize().Y > 0)
         image.Object().AddComponent<AspectFitter>(sprite->PixelSize().X / sprite->PixelSize().Y);
     return image;
 }
