@@ -106,6 +106,10 @@ TEST(Toolkit, RepaintsAButtonWhenTheWorldOrItsStateChanges)
     PremiumUiFactory::SetSelected(button, true);
     EXPECT_EQ(surface.Effect->GetFloat("_DisabledStrength"), 0);
     EXPECT_EQ(surface.Effect->GetFloat("_SelectedStrength"), 1);
+
+    PremiumUiFactory::Button("Odd", NewCanvas(), "ODD", ButtonPlace, nullptr,
+                             {.Role = static_cast<PremiumButtonRole>(42)});
+    EXPECT_EQ(game.Get<UiImage>("Odd").Effect->GetColor("_FaceColorA"), game.App().CurrentTheme().ButtonSecondary);
 }
 
 TEST(Toolkit, FallsBackWhenSpritesShaderAndFontAreMissing)

@@ -52,7 +52,9 @@ const ThemeDefinitionSO* CurrentTheme()
 
 Color FaceColor(const ThemeDefinitionSO* theme, Role role)
 {
-    const RoleColors& colors = *std::ranges::find(Palette, role, &RoleColors::Role);
+    const auto* found = std::ranges::find(Palette, role, &RoleColors::Role);
+    // Palette[1] is Secondary, which stands in for any role that has no row.
+    const RoleColors& colors = found != std::end(Palette) ? *found : Palette[1];
     if (theme && (theme->*colors.OfTheme).A > 0.01f)
         return theme->*colors.OfTheme;
     return theme && theme->Id == "moonlight" ? colors.MoonlightFallback : colors.Fallback;
