@@ -83,7 +83,7 @@ GameAnalyticsService::GameAnalyticsService(GameplayEventBus& bus, IAnalyticsSdk&
 
 void GameAnalyticsService::Initialize()
 {
-    if (initialized)
+    if (initialized || disposed)
         return;
     try {
         StartSdk();
@@ -118,6 +118,12 @@ void GameAnalyticsService::ReportFirstLaunch()
     // Straight to the SDK, so that a failure leaves the flag unset and the next launch tries again.
     sdk.Send({"app:first_launch"});
     preferences.SetInt(FirstLaunchKey, 1);
+}
+
+void GameAnalyticsService::Dispose()
+{
+    disposed = true;
+    listening.Detach();
 }
 
 void GameAnalyticsService::OnGameplayEvent(const GameplayStatEvent& event)

@@ -26,6 +26,9 @@ public:
     void TrackGoalClaimed(const std::string& goalId, int rewardCoins) override;
     void TrackWalletConnected() override;
 
+    /// Stops listening to the bus for good. The SDK itself keeps running.
+    void Dispose();
+
 private:
     void StartSdk();
     void ReportFirstLaunch();
@@ -36,6 +39,7 @@ private:
     IAnalyticsSdk& sdk;
     PreferenceStore& preferences;
     bool initialized = false;
+    bool disposed = false;
     Subscription listening;
 };
 

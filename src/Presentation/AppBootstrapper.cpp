@@ -172,6 +172,8 @@ void AppBootstrapper::OnDestroy()
 {
     if (mediatedAds)
         mediatedAds->Dispose();
+    if (auto* gameAnalytics = dynamic_cast<GameAnalyticsService*>(analytics.get()))
+        gameAnalytics->Dispose();
     if (instance == this)
         instance = nullptr;
 }
@@ -351,9 +353,10 @@ Routine AppBootstrapper::RunStartup()
 
 void AppBootstrapper::ShowLoadingScreen()
 {
-    if (!BootLoadingController::TryLoadScene(Object(), SceneNames::Home))
-        Engine::Scenes().Load(SceneNames::Home);
+    const bool loading = BootLoadingController::TryLoadScene(Object(), SceneNames::Home);
     StartRoutine(BeginMonetizationAfterLoadingFrame());
+    if (!loading)
+        Engine::Scenes().Load(SceneNames::Home);
 }
 
 Routine AppBootstrapper::BeginMonetizationAfterLoadingFrame()

@@ -76,6 +76,21 @@ TEST(Analytics, SendsNothingWithoutCredentialsOrAStartedSdk)
     }
 }
 
+TEST(Analytics, HearsNoMoreRunsOnceDisposed)
+{
+    const TempFolder installation;
+    Launch launch(installation);
+    launch.analytics.Initialize();
+    launch.analytics.Dispose();
+    launch.bus.Publish({.Type = GameplayStatType::RunStarted});
+    EXPECT_THAT(launch.sdk.Ids(), ElementsAre("app:first_launch"));
+
+    Launch late(installation);
+    late.analytics.Dispose();
+    late.analytics.Initialize();
+    EXPECT_EQ(late.sdk.Starts, 0);
+}
+
 TEST(Analytics, SendsEachHappeningUnderItsIdWithItsValues)
 {
     const TempFolder installation;

@@ -71,9 +71,15 @@ TEST(AppBootstrapper, ASecondOneRemovesItself)
 
 TEST(AppBootstrapper, GivesUpWithoutTouchingTheSaveWhenACoreAssetIsMissing)
 {
-    for (const std::string asset : {"PieceCatalog", "GameBalance", "MissionCatalog", "EconomyConfig"}) {
-        TestGame game(
-            {.scene = SceneNames::Bootstrap, .coins = 9, .resources = {{"Vesperloom/" + asset + ".json", {}}}});
+    const std::pair<const char*, std::string> cases[] = {
+        {SceneNames::Bootstrap, "PieceCatalog"},
+        {SceneNames::Home, "GameBalance"},
+        {SceneNames::Game, "MissionCatalog"},
+        {SceneNames::Bootstrap, "EconomyConfig"},
+    };
+    for (const auto& [scene, asset] : cases) {
+        SCOPED_TRACE(asset);
+        TestGame game({.scene = scene, .coins = 9, .resources = {{"Vesperloom/" + asset + ".json", {}}}});
         game.GetEngine().Quit();
 
         const std::string message = "Vesperloom data assets are missing. Run Vesperloom > Build MVP Project.";
