@@ -3,6 +3,8 @@
 #include "Core/RewardedAds.h"
 #include "Meta/AchievementService.h"
 #include "Meta/DailyChallengeService.h"
+#include "Presentation/Boot/BootIntroController.h"
+#include "Presentation/Boot/BootLoadingController.h"
 #include "Support/Bot.h"
 #include "Support/ScriptedPhone.h"
 
@@ -42,6 +44,20 @@ TEST(MonetizationStartup, SettlesOnlyOnceConsentIsGivenAndAnAdIsLoaded)
     game.Ads.FinishLoad();
     EXPECT_TRUE(game.App().IsMonetizationStartupSettled());
     EXPECT_EQ(AdAvailability(game), Availability::Ready);
+}
+
+TEST(MonetizationStartup, BeginsAFrameAfterStartingOutsideTheBootSceneWithNoIntro)
+{
+    for (const char* scene : {SceneNames::Home, SceneNames::Game}) {
+        SCOPED_TRACE(scene);
+        PhoneGame game({.scene = scene});
+        EXPECT_EQ(&game.App().Object(), game.Find("AppBootstrapper_Runtime"));
+        EXPECT_THAT(game.Java.ConsentCalls, IsEmpty());
+        game.Step();
+        EXPECT_THAT(game.Java.ConsentCalls, Contains("requestConsentInfoUpdate"));
+        EXPECT_EQ(game.App().Object().GetComponent<BootIntroController>(), nullptr);
+        EXPECT_EQ(game.App().Object().GetComponent<BootLoadingController>(), nullptr);
+    }
 }
 
 TEST(MonetizationStartup, NeverStartsTheAdsSdkWithoutConsent)
@@ -155,7 +171,16 @@ TEST(PlatformWiring, ReportsAPlayedRunInOrderAndOnlyWithCredentials)
         ASSERT_THAT(phone.Analytics.Ids(), ElementsAre("app:first_launch", "run:started:classic", "booster:used:reroll",
                                                        "run:ended:classic", "run:max_level:classic"));
         EXPECT_EQ(events[3].Value, result.Score);
-        EXPECT_THAT(events[3].CustomFields, Contains(std::pair<std::string, int>("merge_count", result.MergeCount)));
+        const std::vector<std::pair<std::string, int>> fields = {
+            {"score", result.Score},
+            {"duration_seconds", result.DurationSeconds},
+            {"merge_count", result.MergeCount},
+            {"awakening_count", result.AwakeningCount},
+            {"drop_count", result.DropCount},
+            {"max_level", result.HighestLevel},
+            {"best_combo", result.BestCombo},
+        };
+        EXPECT_EQ(events[3].CustomFields, fields);
         EXPECT_EQ(events[4].Value, result.HighestLevel);
     }
 }
