@@ -110,6 +110,7 @@ TEST(MonetizationStartup, SettlesWithoutAdsOnADesktopWithOrWithoutKeys)
         EXPECT_FALSE(game.App().IsMonetizationStartupSettled());
         EXPECT_TRUE(Settles(game));
         EXPECT_EQ(game.Logged.Count("is missing on this platform"), hasKeys ? 1 : 0);
+        EXPECT_EQ(game.Logged.Count(NotAuthorized), hasKeys ? 1 : 0) << "the shipped keys are blank";
 
         const auto show = game.App().RewardedAds().ShowAsync(Placement, [] { ADD_FAILURE() << "rewarded"; });
         EXPECT_EQ(show.Result(), RewardedAdResult::Unavailable);
