@@ -36,7 +36,7 @@ void DropController::BeginRun()
 
 void DropController::PrepareNext()
 {
-    if (heldPiece)
+    if (IsHolding())
         return;
     heldPiece = &factory->AcquireHeld(queue->CurrentLevel(), {0, balance->SpawnY}, queue->CurrentGolden());
     AnnounceQueue();
@@ -50,12 +50,12 @@ void DropController::CancelHeld()
 
 bool DropController::CanRerollHeld() const
 {
-    return heldPiece && queue->CanRerollCurrent();
+    return IsHolding() && queue->CanRerollCurrent();
 }
 
 bool DropController::RerollHeld()
 {
-    if (!heldPiece || !queue->RerollCurrent())
+    if (!CanRerollHeld() || !queue->RerollCurrent())
         return false;
     factory->ReconfigureHeld(*heldPiece, queue->CurrentLevel(), queue->CurrentGolden());
     MoveHeldTo(heldPiece->Position().X);
@@ -63,9 +63,14 @@ bool DropController::RerollHeld()
     return true;
 }
 
+bool DropController::IsHolding() const
+{
+    return heldPiece && heldPiece->IsActiveAndEnabled() && heldPiece->IsHeld();
+}
+
 void DropController::Update()
 {
-    if (!heldPiece)
+    if (!IsHolding())
         return;
 
     const PointerState& pointer = Engine::Input().Pointer();

@@ -39,6 +39,8 @@ public:
     bool RerollHeld();
 
 private:
+    /// The held creature may have gone back to the pool behind this controller's back.
+    bool IsHolding() const;
     void Update() override;
     void MoveHeldTo(float x);
     void DropHeld();

@@ -40,7 +40,7 @@ public:
     int DropsCompleted() const { return dropSequence; }
     /// -1 without a limit.
     int DropsRemaining() const;
-    int HighestUnlockedDropLevel() const { return queue->HighestUnlockedLevel(); }
+    int HighestUnlockedDropLevel() const { return queue ? queue->HighestUnlockedLevel() : 1; }
 
     bool CanAim() const { return State() == RunState::Aiming; }
     bool CanUseBooster() const { return request.AllowBoosters && CanAim() && drop->HeldPiece(); }
