@@ -38,7 +38,7 @@ void MergeResolver::ClearPending()
 
 bool MergeResolver::IsInputLocked() const
 {
-    return Engine::Time().Now() - lastResolvedAt < balance->MergeInputLockDuration;
+    return balance && Engine::Time().Now() - lastResolvedAt < balance->MergeInputLockDuration;
 }
 
 void MergeResolver::FixedUpdate()
@@ -75,16 +75,18 @@ void MergeResolver::Resolve(MergePiece& a, MergePiece& b)
     const bool golden = a.IsGolden() || b.IsGolden();
     factory->Release(a);
     factory->Release(b);
-    lastResolvedAt = Engine::Time().Now();
 
     const bool awakens = parents.Level == catalog->Count();
     const int level = awakens ? parents.Level : parents.Level + 1;
     if (awakens) {
         const MergeAward award = score->RegisterAwakening(level, position, golden);
+        lastResolvedAt = Engine::Time().Now();
         feedback->PlayAwakening(position, parents.Radius, parents.AccentColor, award);
     } else {
         MergePiece& merged = factory->SpawnMerged(level, position, velocity + UpwardKick, golden);
-        feedback->PlayMerge(merged, score->RegisterMerge(level, position, golden));
+        const MergeAward award = score->RegisterMerge(level, position, golden);
+        lastResolvedAt = Engine::Time().Now();
+        feedback->PlayMerge(merged, award);
     }
     MergeResolved.Raise(level);
 }
