@@ -4,6 +4,7 @@
 #include "Support/TestCanvas.h"
 #include "Support/TestRun.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Vesperloom {
@@ -52,7 +53,7 @@ TEST(Drop, FollowsThePointerWithinTheWallsAndNudgesByTurns)
     EXPECT_GT(run.Pile().back()->Body().Velocity().X, 0);
 }
 
-TEST(Drop, SurvivesASecondFingerAndAPressThatIsTakenAway)
+TEST(Drop, SurvivesASecondFingerAPointerThatLeavesAndAPressThatIsTakenAway)
 {
     TestRun run;
     const MergePiece& held = *run.Session().Drop().HeldPiece();
@@ -70,6 +71,19 @@ TEST(Drop, SurvivesASecondFingerAndAPressThatIsTakenAway)
     run.Run(1);
     run.Release(run.OnScreen({-2, 0}));
     EXPECT_EQ(run.Session().DropsCompleted(), 1);
+
+    // Out of the window the press goes on, and the window reports the pointer on the screen's edge.
+    ASSERT_TRUE(run.RunUntil([&] { return run.Session().CanAim(); }));
+    const MergePiece& next = *run.Session().Drop().HeldPiece();
+    const Vec2 leftEdge{0.5f, run.OnScreen({}).Y};
+    run.Press(run.OnScreen({1, 0}));
+    Engine::Input().WithdrawPointer();
+    run.Step();
+    run.MoveTo(leftEdge);
+    run.Release(leftEdge);
+    run.Release(leftEdge);
+    EXPECT_EQ(run.Session().DropsCompleted(), 2);
+    EXPECT_NEAR(next.Position().X, next.Definition().Radius - 4, 0.05f);
 }
 
 TEST(Drop, IgnoresAPressThatBeginsOnTheUiButNotOneThatEndsThere)
@@ -131,6 +145,30 @@ TEST(Session, StaysPausedWhenTheCooldownEndsInTheFrameOfThePause)
     run.Session().Resume();
     run.Step();
     EXPECT_EQ(run.Session().State(), RunState::Aiming);
+}
+
+TEST(Session, AnnouncesANewRunInOrder)
+{
+    TestRun run;
+    run.Session().TriggerGameOver();
+    GameSessionController& session = run.Session();
+    std::vector<std::string> heard;
+    const Subscription subscriptions[] = {
+        session.StateMachine().Changed.Subscribe(
+            [&](RunState state) { heard.push_back(fmt::format("state {}", static_cast<int>(state))); }),
+        session.Danger().ProgressChanged.Subscribe(
+            [&](float progress) { heard.push_back(fmt::format("danger {}", progress)); }),
+        session.Score().ScoreChanged.Subscribe([&](int score) { heard.push_back(fmt::format("score {}", score)); }),
+        session.Drop().QueueChanged.Subscribe([&](int, bool, int, bool) { heard.push_back("queue"); }),
+        run.App().Events().EventRaised.Subscribe(
+            [&](const auto& stat) { heard.push_back(fmt::format("bus {}", static_cast<int>(stat.Type))); }),
+        session.RunStarted.Subscribe([&](const auto&, const auto&) { heard.push_back("started"); }),
+        session.DropProgressChanged.Subscribe(
+            [&](int drops, int limit) { heard.push_back(fmt::format("drops {}/{}", drops, limit)); }),
+    };
+    session.StartRun(RunRequest::Classic(4));
+    EXPECT_EQ(heard, (std::vector<std::string>{"state 0", "danger 0", "score 0", "queue", "state 1", "bus 0", "started",
+                                               "drops 0/0"}));
 }
 
 TEST(Session, RestartsAfreshAndRepeatsOnlyTheDailySeed)
