@@ -44,8 +44,9 @@ void DropController::PrepareNext()
 
 void DropController::CancelHeld()
 {
-    if (heldPiece)
-        factory->Release(*std::exchange(heldPiece, nullptr));
+    if (IsHolding())
+        factory->Release(*heldPiece);
+    heldPiece = nullptr;
 }
 
 bool DropController::CanRerollHeld() const
