@@ -173,7 +173,9 @@ Routine GameSessionController::AwaitSettledPile()
 
 bool GameSessionController::IsPileStill() const
 {
-    const auto moves = [](const MergePiece* piece) { return piece->Body().Velocity().Length() > FastestSettledSpeed; };
+    const auto moves = [](const MergePiece* piece) {
+        return !piece->IsHeld() && piece->Body().Velocity().Length() > FastestSettledSpeed;
+    };
     return !resolver->IsInputLocked() && !resolver->HasPendingMerges() &&
            std::ranges::none_of(factory->ActivePieces(), moves);
 }
