@@ -280,6 +280,21 @@ TEST_F(HomeScreen, AFullCelebrationFinishesAQuickOneFirst)
     EXPECT_THAT(finished, testing::ElementsAre("quick", "full"));
 }
 
+TEST_F(HomeScreen, QuickOnesDuringAFullCelebrationLeaveItToFinish)
+{
+    HomeSceneContext& home = Home();
+    bool finished = false;
+    home.RewardPresenter().Show(RewardGrant::Coins(40), home.CoinTarget(), {&home.CoinText(), 1000, 1040},
+                                [&] { finished = true; });
+    Tap("RewardCelebration");
+    Wait(0.1);
+    for (int quick = 0; quick < 2; ++quick)
+        home.RewardPresenter().ShowInstant(RewardGrant::Coins(5), home.ShopTarget(), home.CoinTarget(), {}, {});
+
+    EXPECT_TRUE(RunUntil([&] { return finished; }, 2));
+    EXPECT_FALSE(IsShown("RewardCelebration"));
+}
+
 TEST(HomeVisit, IsAllInTheSaveAfterARestart)
 {
     TestBackend backend;

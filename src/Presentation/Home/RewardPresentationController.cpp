@@ -21,6 +21,8 @@ struct PerIcon {
     float operator[](int index) const { return First + Step * static_cast<float>(index); }
 };
 
+constexpr float SmallestAmountSize = 38;
+
 void ShowCount(const RollingCounter& counter, int value)
 {
     if (counter.Text)
@@ -103,8 +105,7 @@ void RewardPresentationController::BuildOverlay(RectTransform& screenRoot)
     PremiumUiFactory::Label("Title", overlay, "CONGRATULATIONS!", {{0.04f, 0.72f}, {0.96f, 0.84f}},
                             {.Size = 72, .Bold = true});
     heroIcon = &PremiumUiFactory::Icon("Reward", overlay, PremiumIconKind::Coin, Pin{{0.5f, 0.55f}, Square(310)});
-    amountText =
-        &PremiumUiFactory::Label("Amount", overlay, "", {{0.18f, 0.34f}, {0.82f, 0.43f}}, {.Size = 76, .MinSize = 38});
+    amountText = &PremiumUiFactory::Label("Amount", overlay, "", {{0.18f, 0.34f}, {0.82f, 0.43f}}, {.Size = 76});
     PremiumUiFactory::Label("Tap", overlay, "TAP TO COLLECT", {{0.12f, 0.16f}, {0.88f, 0.24f}},
                             {.Size = 45, .Style = UiTextStyle::ButtonNavyOutline});
 
@@ -136,27 +137,30 @@ bool RewardPresentationController::IsOpen() const
 void RewardPresentationController::Show(const RewardGrant& reward, RectTransform& target, RollingCounter counter,
                                         Completion onComplete)
 {
-    const std::string label =
-        reward.Type == RewardType::Theme ? "MOONLIGHT UNLOCKED" : fmt::format("x{}", std::max(1, reward.Amount));
-    ShowFull(RewardSprite(reward.Type, app.CurrentTheme()), label, target, counter, std::move(onComplete));
+    const bool world = reward.Type == RewardType::Theme;
+    const std::string label = world ? "MOONLIGHT UNLOCKED" : fmt::format("x{}", std::max(1, reward.Amount));
+    ShowFull(RewardSprite(reward.Type, app.CurrentTheme()), label, world, target, counter, std::move(onComplete));
 }
 
 void RewardPresentationController::ShowCreatureSkinUnlock(const CreatureSkinSetSO& set, RectTransform& target,
                                                           Completion onComplete)
 {
     ShowFull(set.Preview ? set.Preview : GameUiSkin::Icon(PremiumIconKind::Collection),
-             ToUpper(set.DisplayName) + "\nUNLOCKED", target, {}, std::move(onComplete));
+             ToUpper(set.DisplayName) + "\nUNLOCKED", true, target, {}, std::move(onComplete));
 }
 
-void RewardPresentationController::ShowFull(const SpriteRef& sprite, std::string_view label, RectTransform& target,
-                                            RollingCounter counter, Completion onComplete)
+void RewardPresentationController::ShowFull(const SpriteRef& sprite, std::string_view label, bool shrinkToFit,
+                                            RectTransform& target, RollingCounter counter, Completion onComplete)
 {
-    StopAllRoutines();
-    if (quick.Collecting)
+    Stop(full);
+    if (quick.Collecting) {
+        Stop(quick);
         Finish(quick);
+    }
 
     destination = &target;
     heroIcon->Picture = sprite;
+    amountText->Format.MinSize = shrinkToFit ? std::optional(SmallestAmountSize) : std::nullopt;
     amountText->SetText(label);
     Open(full, sprite, counter, std::move(onComplete));
     app.Haptics().Pulse(HapticStrength::Medium);
@@ -167,7 +171,7 @@ void RewardPresentationController::ShowInstant(const RewardGrant& reward, const 
                                                Completion onComplete)
 {
     if (quick.Collecting) {
-        StopAllRoutines();
+        Stop(quick);
         Close(quick);
     }
     Open(quick, RewardSprite(reward.Type, app.CurrentTheme()), counter, std::move(onComplete));
@@ -180,6 +184,7 @@ void RewardPresentationController::Open(Celebration& celebration, const SpriteRe
     celebration.Counter = counter;
     celebration.OnComplete = std::move(onComplete);
     celebration.Collecting = false;
+    celebration.Routines.clear();
     for (UiImage* icon : celebration.Icons) {
         icon->Picture = sprite;
         icon->Object().SetActive(false);
@@ -194,6 +199,12 @@ void RewardPresentationController::Close(Celebration& celebration)
     ShowCount(celebration.Counter, celebration.Counter.To);
     celebration.Collecting = false;
     celebration.Layer->Object().SetActive(false);
+}
+
+void RewardPresentationController::Stop(Celebration& celebration)
+{
+    for (const RoutineHandle& routine : std::exchange(celebration.Routines, {}))
+        routine.Stop();
 }
 
 void RewardPresentationController::Finish(Celebration& celebration)
@@ -211,14 +222,14 @@ void RewardPresentationController::BeginCollect(Celebration& celebration, const 
     const auto inLayer = [&](const RectTransform& rect) {
         return celebration.Layer->ScreenToLocal(rect.ScreenBox().Centre());
     };
-    StartRoutine(Collect(&celebration, inLayer(source), inLayer(target)));
+    celebration.Routines.push_back(StartRoutine(Collect(&celebration, inLayer(source), inLayer(target))));
 }
 
 Routine RewardPresentationController::Collect(Celebration* celebration, Vec2 start, Vec2 end)
 {
     const FlightStyle& style = celebration->Style;
     for (int index = 0; index < IconCount; ++index) {
-        StartRoutine(Fly(celebration, index, start, end));
+        celebration->Routines.push_back(StartRoutine(Fly(celebration, index, start, end)));
         co_yield Wait::RealSeconds(style.Stagger);
     }
     co_yield Wait::RealSeconds(style.HoldBeforeRoll);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace Vesperloom {
 
@@ -56,6 +57,8 @@ private:
         RollingCounter Counter;
         Completion OnComplete;
         bool Collecting = false;
+        /// Its fly-away and flights, so that one form can be stopped without the other.
+        std::vector<RoutineHandle> Routines;
     };
 
     static const FlightStyle FullFlight;
@@ -65,10 +68,11 @@ private:
     void BuildQuickLayer(RectTransform& screenRoot);
     static void BuildIcons(Celebration& celebration, std::string_view namePrefix);
 
-    void ShowFull(const SpriteRef& sprite, std::string_view label, RectTransform& target, RollingCounter counter,
-                  Completion onComplete);
+    void ShowFull(const SpriteRef& sprite, std::string_view label, bool shrinkToFit, RectTransform& target,
+                  RollingCounter counter, Completion onComplete);
     static void Open(Celebration& celebration, const SpriteRef& sprite, RollingCounter counter, Completion onComplete);
     static void Close(Celebration& celebration);
+    static void Stop(Celebration& celebration);
     static void Finish(Celebration& celebration);
 
     void BeginCollect(Celebration& celebration, const RectTransform& source, const RectTransform& target);
