@@ -120,9 +120,10 @@ void GoalsModal::BuildGoalRow(const AchievementProgress& goal)
         BuildRewardBadge(row, goal);
         return;
     }
-    PremiumUiFactory::Button("ClaimButton", row, "CLAIM", {{0.72f, 0.14f}, {0.97f, 0.86f}},
-                             [this, id = goal.Id, &row] { ClaimGoal(id, row); },
-                             {.FontSize = 26, .Shape = PremiumButtonShape::Wide});
+    PremiumUiFactory::Button(
+        "ClaimButton", row, "CLAIM", {{0.72f, 0.14f}, {0.97f, 0.86f}},
+        [this, id = goal.Id, &row] { ClaimGoal(id, row); },
+        {.Accent = GameUiSkin::Lime, .Primary = true, .FontSize = 26, .Shape = PremiumButtonShape::Wide});
 }
 
 void GoalsModal::ClaimGoal(std::string goalId, const RectTransform& source)

@@ -172,9 +172,13 @@ void HomeSceneContext::BuildPlayButtons(RectTransform& safeArea)
                                  {.Accent = theme.Primary, .Primary = true, .FontSize = 64});
     PremiumUiMotion::Of(play).PlayEntrance(28, 0.34f, 0.13f);
 
-    auto& trial = PremiumUiFactory::Button(
-        "DropLimit", safeArea, "CRYSTAL TRIAL", {{0.24f, 0.165f}, {0.76f, 0.225f}}, [this] { PlayDropLimit(); },
-        {.FontSize = 27, .Shape = PremiumButtonShape::Wide, .Role = PremiumButtonRole::Secondary});
+    auto& trial = PremiumUiFactory::Button("DropLimit", safeArea, "CRYSTAL TRIAL", {{0.24f, 0.165f}, {0.76f, 0.225f}},
+                                           [this] { PlayDropLimit(); },
+                                           {.Accent = theme.Secondary,
+                                            .Primary = true,
+                                            .FontSize = 27,
+                                            .Shape = PremiumButtonShape::Wide,
+                                            .Role = PremiumButtonRole::Secondary});
     PremiumUiMotion::Of(trial).PlayEntrance(18, 0.3f, 0.19f);
 }
 
@@ -346,25 +350,27 @@ void HomeSceneContext::CelebrateClaim(const RewardGrant& granted, int previousCo
 
 void HomeSceneContext::Play()
 {
+    app->Audio().PlayUi();
     app->PrepareClassicRun();
     StartPreparedRun();
 }
 
 void HomeSceneContext::PlayDaily()
 {
+    app->Audio().PlayUi();
     app->PrepareDailyRun();
     StartPreparedRun();
 }
 
 void HomeSceneContext::PlayDropLimit()
 {
+    app->Audio().PlayUi();
     app->PrepareDropLimitRun();
     StartPreparedRun();
 }
 
 void HomeSceneContext::StartPreparedRun()
 {
-    app->Audio().PlayUi();
     Engine::Scenes().Load(SceneNames::Game);
 }
 
