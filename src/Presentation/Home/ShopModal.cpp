@@ -141,7 +141,10 @@ void ShopModal::BuildShopThemeCard()
     BuildDescription(card, "Choose worlds\nand creature sets", {{0.3f, 0.14f}, {0.67f, 0.53f}}, 25);
     PremiumUiFactory::Button("Themes", card, "VIEW", {{0.7f, 0.2f}, {0.95f, 0.67f}},
                              [this] { home.ShowThemeGallery(); },
-                             {.FontSize = 31, .Shape = PremiumButtonShape::Wide, .Role = PremiumButtonRole::Special});
+                             {.Accent = PremiumUiFactory::Gold,
+                              .FontSize = 31,
+                              .Shape = PremiumButtonShape::Wide,
+                              .Role = PremiumButtonRole::Special});
 }
 
 void ShopModal::Refresh()
