@@ -120,6 +120,11 @@ void HomeSceneContext::Update()
 
 void HomeSceneContext::Build(RectTransform& canvas)
 {
+    // A canvas kept from an earlier screen still holds what that one built.
+    if (GameObject* earlier = canvas.Object().Find("GeneratedHome")) {
+        earlier->SetName("ReplacedHome");
+        earlier->Destroy();
+    }
     auto& root = UiFactory::Rect("GeneratedHome", canvas);
     BuildBackground(root, app->CurrentTheme());
 
