@@ -140,11 +140,16 @@ Bitmap Paint(Shape shape)
     Bitmap bitmap{recipe.Width, recipe.Height};
     for (int row = 0; row < bitmap.Height; ++row) {
         for (int column = 0; column < bitmap.Width; ++column) {
-            const float alpha = Clamp01(recipe.Alpha({static_cast<float>(column), static_cast<float>(row)}));
-            bitmap.At(column, row) = {255, 255, 255, static_cast<std::uint8_t>(RoundToEven(alpha * 255))};
+            const float alpha = recipe.Alpha({static_cast<float>(column), static_cast<float>(row)});
+            bitmap.At(column, row) = {255, 255, 255, AlphaByte(alpha)};
         }
     }
     return bitmap;
+}
+
+std::uint8_t AlphaByte(float alpha)
+{
+    return static_cast<std::uint8_t>(RoundToEven(Clamp01(alpha) * 255));
 }
 
 // clang-format off

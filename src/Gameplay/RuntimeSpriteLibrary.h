@@ -26,6 +26,9 @@ enum class Shape { Circle, Square, RoundedRect, Sparkle, KawaiiMouth, BubbleRing
 /// The pixels that a shape's sprite is made from.
 Bitmap Paint(Shape shape);
 
+/// How an opacity is stored: limited to 0..1, then rounded to the nearest of 0 to 255, halves to the even one.
+std::uint8_t AlphaByte(float alpha);
+
 } // namespace RuntimeSpriteLibrary
 
 } // namespace Vesperloom
