@@ -87,8 +87,7 @@ void MergeEffects::Advance(Playing& effect)
     const float step = AnimationStep();
     effect.Elapsed += step;
     if (effect.IsOver()) {
-        effect.Renderer->Object().SetActive(false);
-        pool.push_back(effect.Renderer);
+        Recycle(*effect.Renderer);
         return;
     }
     std::visit(Animator{effect.Start, *effect.Renderer, effect.Elapsed / effect.Start.Duration, step},
@@ -99,8 +98,8 @@ SpriteRenderer& MergeEffects::Show(const Effect& effect)
 {
     if (pool.empty())
         GrowPool();
-    SpriteRenderer& renderer = *pool.back();
-    pool.pop_back();
+    SpriteRenderer& renderer = *pool.front();
+    pool.pop_front();
 
     renderer.Picture = effect.Picture;
     renderer.SortingOrder = effect.Order;
@@ -116,8 +115,15 @@ SpriteRenderer& MergeEffects::Show(const Effect& effect)
 
 void MergeEffects::GrowPool()
 {
-    pool.push_back(&CreateRenderer("MergeVfxPooled", Object(), nullptr, 0));
-    pool.back()->Object().SetActive(false);
+    Recycle(CreateRenderer("MergeVfxPooled", Object(), RuntimeSpriteLibrary::Circle(), 24));
+}
+
+void MergeEffects::Recycle(SpriteRenderer& renderer)
+{
+    renderer.Object().SetActive(false);
+    renderer.Picture = RuntimeSpriteLibrary::Circle();
+    renderer.Object().SetLocalRotation(0);
+    pool.push_back(&renderer);
 }
 
 } // namespace Vesperloom

@@ -4,6 +4,7 @@
 #include "Base/Maths.h"
 #include "Engine/Scene/Component.h"
 
+#include <deque>
 #include <variant>
 
 namespace Vesperloom {
@@ -65,8 +66,10 @@ private:
     void Advance(Playing& effect);
     SpriteRenderer& Show(const Effect& effect);
     void GrowPool();
+    void Recycle(SpriteRenderer& renderer);
 
-    std::vector<SpriteRenderer*> pool;
+    /// Idle renderers, the longest idle first.
+    std::deque<SpriteRenderer*> pool;
     std::vector<Playing> playing;
 };
 

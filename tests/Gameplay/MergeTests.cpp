@@ -1,6 +1,10 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Gameplay/MergeFeedbackController.h"
+#include "Gameplay/RuntimeSpriteLibrary.h"
+#include "Support/ScriptedPhone.h"
+#include "Support/SoundCapture.h"
 #include "Support/TestRun.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +33,15 @@ int EffectsShowing(std::string_view name)
     const auto& effects = Engine::Scenes().Root().Find("World/VfxPoolRoot")->Children();
     return std::ranges::count_if(effects,
                                  [&](const auto& effect) { return effect->IsActive() && effect->Name() == name; });
+}
+
+int DecorShowing(const SpriteRef& (*shape)())
+{
+    const auto& effects = Engine::Scenes().Root().Find("World/VfxPoolRoot")->Children();
+    return std::ranges::count_if(effects, [&](const auto& effect) {
+        return effect->IsActive() && effect->Name() == "MergeDecor" &&
+               effect->template GetComponent<SpriteRenderer>()->Picture == shape();
+    });
 }
 
 bool Shows(const MergePiece& piece, const std::string& path)
@@ -136,6 +149,59 @@ TEST(MergeFeedback, PlaysOnScaledTimeAndLeavesNothingBehind)
     run.Run(2);
     EXPECT_EQ(EffectsShowing("MergePulse") + EffectsShowing("MergeSpark") + EffectsShowing("MergeDecor"), 0);
     EXPECT_EQ(merged.VisualRoot().LocalScale(), Square(1));
+}
+
+TEST(MergeFeedback, GrowsWithTheLevelTheComboAndGold)
+{
+    const struct {
+        int level, combo;
+        bool golden, awakening;
+        int pulses, sparks, smoke, bubbles, stars;
+        std::string chime;
+        float pitch;
+        Vibration vibration;
+    } cases[] = {
+        {2, 1, false, false, 4, 11, 4, 4, 0, "Merge_2", 0.955f, LightPulse},
+        {2, 1, true, false, 4, 11, 4, 4, 7, "Merge_2", 0.955f, LightPulse},
+        {9, 3, false, false, 6, 22, 6, 6, 6, "Merge_9", 1.025f, MediumPulse},
+        {11, 1, false, false, 5, 20, 6, 4, 7, "Merge_11", 0.955f, HeavyPulse},
+        {11, 1, false, true, 5, 27, 8, 7, 9, "Merge_11", 1.06f, HeavyPulse},
+    };
+    ScriptedPhone phone;
+    TestRun run(RunRequest::Classic(1), {.rigs = {&phone}});
+    auto& feedback = *run.Session().Object().GetComponent<MergeFeedbackController>();
+    std::vector<MergeAward> announced;
+    const auto listening = feedback.FeedbackPlayed.Subscribe([&](auto award) { announced.push_back(award); });
+
+    for (const auto& [level, combo, golden, awakening, pulses, sparks, smoke, bubbles, stars, chime, pitch, vibration] :
+         cases) {
+        SCOPED_TRACE(testing::Message() << "level " << level << " x" << combo << (golden ? " golden" : "")
+                                        << (awakening ? " awakening" : ""));
+        MergePiece& piece = run.Place(level, 0);
+        const MergeAward award{.Combo = combo, .Level = level, .IsAwakening = awakening, .IsGolden = golden};
+        const SoundCapture sounds;
+        phone.Java.Vibrations.clear();
+        if (awakening)
+            feedback.PlayAwakening({0, -3}, 0.9f, piece.Definition().AccentColor, award);
+        else
+            feedback.PlayMerge(piece, award);
+        run.Run(0.15);
+
+        EXPECT_EQ(EffectsShowing("MergePulse"), pulses);
+        EXPECT_EQ(EffectsShowing("MergeSpark"), sparks);
+        EXPECT_EQ(DecorShowing(RuntimeSpriteLibrary::SoftSmoke), smoke);
+        EXPECT_EQ(DecorShowing(RuntimeSpriteLibrary::BubbleRing), bubbles);
+        EXPECT_EQ(DecorShowing(RuntimeSpriteLibrary::FivePointStar), stars);
+        EXPECT_THAT(sounds.Pitches(chime), ElementsAre(testing::FloatEq(pitch)));
+        EXPECT_THAT(phone.Java.Vibrations, ElementsAre(vibration));
+        EXPECT_EQ(Camera::Main()->Object().Position(), Vec2{});
+        ASSERT_EQ(announced.size(), 1u);
+        EXPECT_EQ(announced[0].IsAwakening, awakening);
+
+        announced.clear();
+        run.Session().Factory().Release(piece);
+        run.Run(1.5);
+    }
 }
 
 TEST(Creature, GaspsWhileFallingSquintsOnLandingAndThenBlinks)
