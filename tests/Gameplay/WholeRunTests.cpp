@@ -1,6 +1,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/CosmeticRandom.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Support/TestRun.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,20 @@ void PlayAndInspect(RunRequest request, Bot::Style style)
     EXPECT_EQ(run.SaveOnDisk().BestScore, awarded);
 }
 
+/// Where a renderer's picture lies in the world.
+Box Extent(const SpriteRenderer& renderer)
+{
+    const Affine toWorld = renderer.Object().LocalToWorld();
+    const Vec2 half = renderer.Picture->WorldSize() / 2;
+    Box extent{toWorld.Point(-half), toWorld.Point(-half)};
+    for (const Vec2 corner : {-half, half, Vec2{-half.X, half.Y}, Vec2{half.X, -half.Y}}) {
+        const Vec2 point = toWorld.Point(corner);
+        extent = {{std::min(extent.Min.X, point.X), std::min(extent.Min.Y, point.Y)},
+                  {std::max(extent.Max.X, point.X), std::max(extent.Max.Y, point.Y)}};
+    }
+    return extent;
+}
+
 } // namespace
 
 TEST(WholeRun, InTheJarLosesNoCreatureAndMissesNoMerge)
@@ -108,10 +124,34 @@ TEST(WholeRun, RepeatsForASeed)
 
 TEST(GameView, HoldsTheContainerAndTheHeldCreatureOnEveryScreenShape)
 {
-    for (const int height : {960, 1260}) {
-        TestRun run(RunRequest::Classic(1), {.screen = {540, height}});
-        EXPECT_TRUE(Camera::Main()->View().Contains({-4.7f, -7.1f}));
-        EXPECT_TRUE(Camera::Main()->View().Contains({4.7f, 6.7f}));
+    for (const RunRequest& request : {RunRequest::Classic(1), RunRequest::DropLimit(1)}) {
+        for (const int height : {960, 1110, 1260}) {
+            SCOPED_TRACE(testing::Message() << "arena " << static_cast<int>(request.Arena) << " on 540 x " << height);
+            TestRun run(request, {.screen = {540, height}});
+            const Box view = Camera::Main()->View();
+            const auto expectInView = [&](const Box& box, std::string_view what) {
+                EXPECT_TRUE(view.Contains(box.Min) && view.Contains(box.Max)) << what;
+            };
+
+            const GameObject& container = *Engine::Scenes().Root().Find("World/Container");
+            int artShown = 0;
+            for (const auto& part : container.Children()) {
+                if (const auto* art = part->GetComponent<SpriteRenderer>(); art && part->IsActive()) {
+                    expectInView(Extent(*art), part->Name());
+                    ++artShown;
+                }
+            }
+            EXPECT_EQ(artShown, request.Arena == ArenaVariant::CrystalTower ? 1 : 2);
+            const GameBalanceSO& arena = run.Session().Balance();
+            expectInView({{-arena.InnerHalfWidth - 0.3f, arena.FloorY - 0.27f},
+                          {arena.InnerHalfWidth + 0.3f, arena.WallTopY + 0.33f}},
+                         "walls and floor");
+
+            const float radius = run.App().PieceCatalog().GetByLevel(arena.MaxSpawnLevel)->Radius;
+            const float reach = arena.InnerHalfWidth - radius;
+            expectInView({{-reach - radius, arena.SpawnY - radius}, {reach + radius, arena.SpawnY + radius}},
+                         "the largest held creature at either wall");
+        }
     }
 }
 
