@@ -1,4 +1,6 @@
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/CosmeticRandom.h"
@@ -152,6 +154,88 @@ TEST(GameView, HoldsTheContainerAndTheHeldCreatureOnEveryScreenShape)
             expectInView({{-reach - radius, arena.SpawnY - radius}, {reach + radius, arena.SpawnY + radius}},
                          "the largest held creature at either wall");
         }
+    }
+}
+
+TEST(GameView, PlacesTheWallsTheFloorAndTheLinesOfEachArena)
+{
+    const struct {
+        RunRequest request;
+        float wallX, wallY, floorY, floorWidth, dangerY, lowestDot, highestDot;
+        bool glass;
+    } cases[] = {
+        {RunRequest::Classic(1), 4.15f, -0.745f, -6.72f, 8.6f, 4.05f, -6.15f, 5.3f, true},
+        {RunRequest::DropLimit(1), 3.15f, -0.445f, -6.42f, 6.6f, 4.35f, -5.85f, 5.45f, false},
+    };
+    const auto expectNear = [](Vec2 actual, Vec2 expected, std::string_view what) {
+        EXPECT_NEAR(actual.X, expected.X, 1e-4f) << what;
+        EXPECT_NEAR(actual.Y, expected.Y, 1e-4f) << what;
+    };
+    for (const auto& [request, wallX, wallY, floorY, floorWidth, dangerY, lowestDot, highestDot, glass] : cases) {
+        SCOPED_TRACE(testing::Message() << "arena " << static_cast<int>(request.Arena));
+        TestRun run(request);
+        const GameObject& world = *Engine::Scenes().Root().Find("World");
+        const auto collider = [&](const char* name) -> const GameObject& {
+            return *world.Find(std::string("Container/ContainerPhysics/") + name);
+        };
+        for (const float side : {-1.0f, 1.0f}) {
+            const GameObject& wall = collider(side < 0 ? "LeftWall" : "RightWall");
+            expectNear(wall.Position(), {side * wallX, wallY}, wall.Name());
+            expectNear(wall.GetComponent<BoxCollider>()->Size(), {0.3f, 12.15f}, wall.Name());
+        }
+        expectNear(collider("Floor").Position(), {0, floorY}, "floor");
+        expectNear(collider("Floor").GetComponent<BoxCollider>()->Size(), {floorWidth, 0.3f}, "floor");
+
+        const float halfWidth = wallX - 0.15f;
+        const auto& danger = *world.Find("DropZone/DangerLine")->GetComponent<LineRenderer>();
+        expectNear(danger.From, {-halfWidth, dangerY}, "danger line");
+        expectNear(danger.To, {halfWidth, dangerY}, "danger line");
+
+        const float heldX = run.Session().Drop().HeldPiece()->Position().X;
+        expectNear(world.Find("DropZone/AimLine/Dot_00")->Position(), {heldX, lowestDot}, "lowest dot");
+        expectNear(world.Find("DropZone/AimLine/Dot_18")->Position(), {heldX, highestDot}, "highest dot");
+        EXPECT_TRUE(world.Find("DropZone/AimLine/Dot_09")->IsActiveInHierarchy());
+
+        EXPECT_EQ(world.Find("Container/GlassBack")->IsActive(), glass);
+        EXPECT_EQ(world.Find("Container/GlassFrontAndRim")->IsActive(), glass);
+        if (const GameObject* frame = world.Find("Container/CrystalTrialFrame")) {
+            EXPECT_FALSE(glass);
+            expectNear(frame->Position(), {0, -0.69f}, "frame");
+            EXPECT_NEAR(frame->LocalScale().X, 0.8333f, 1e-4f);
+        } else {
+            EXPECT_TRUE(glass);
+        }
+
+        run.Session().TriggerGameOver();
+        run.Step();
+        EXPECT_FALSE(world.Find("DropZone/AimLine/Dot_09")->IsActiveInHierarchy());
+    }
+}
+
+TEST(GameView, WarnsWithTheDangerLinesColourOpacityAndWidth)
+{
+    TestRun run;
+    const Color calm = run.App().CurrentTheme().Primary;
+    const auto& line = *Engine::Scenes().Root().Find("World/DropZone/DangerLine")->GetComponent<LineRenderer>();
+    const struct {
+        float progress;
+        Color tint;
+        float width;
+    } cases[] = {
+        {-1, calm.WithAlpha(0.2f), 0.025f},
+        {0, calm.WithAlpha(0.2f), 0.025f},
+        {0.5f, Lerp(calm, {1, 0.18f, 0.42f}, 0.5f).WithAlpha(0.575f), 0.055f},
+        {1, {1, 0.18f, 0.42f, 0.95f}, 0.085f},
+        {3, {1, 0.18f, 0.42f, 0.95f}, 0.085f},
+    };
+    for (const auto& [progress, tint, width] : cases) {
+        run.Session().Danger().ProgressChanged.Raise(progress);
+        for (const auto& [actual, expected] : {std::pair{line.Tint.R, tint.R},
+                                               {line.Tint.G, tint.G},
+                                               {line.Tint.B, tint.B},
+                                               {line.Tint.A, tint.A},
+                                               {line.Width, width}})
+            EXPECT_NEAR(actual, expected, 1e-5f) << "at " << progress;
     }
 }
 

@@ -65,6 +65,7 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    Vec2 Size() const { return size; }
     void SetSize(Vec2 value);
 
 private:
