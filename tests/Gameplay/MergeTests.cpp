@@ -222,6 +222,90 @@ TEST(Creature, GaspsWhileFallingSquintsOnLandingAndThenBlinks)
     EXPECT_TRUE(Shows(cat, "FaceRoot/Eyes/EyeL"));
 }
 
+TEST(Creature, SquashesOnAHardLandingAndSwellsAfterAMerge)
+{
+    TestRun run;
+    MergePiece& piece = run.Place(4, 0);
+    piece.Body().SetSimulated(false);
+    CreatureVisual& visual = piece.Visual();
+    const auto scale = [&] { return visual.VisualRoot().LocalScale(); };
+    constexpr double squashPeak = 1.0 / 32;
+    constexpr double pulseStep = 0.26 / 20;
+
+    visual.PlayImpact(1.19f);
+    EXPECT_EQ(visual.FaceAnimator().CurrentExpression(), CreatureExpression::Impact);
+    run.Step(1, squashPeak);
+    EXPECT_EQ(scale(), Square(1));
+
+    visual.PlayImpact(8);
+    run.Step(1, squashPeak);
+    EXPECT_NEAR(scale().X, 1.12f, 1e-5f);
+    EXPECT_NEAR(scale().Y, 0.9f, 1e-5f);
+    visual.PlayImpact(8);
+    run.Step(1, squashPeak);
+    EXPECT_EQ(scale(), Square(1));
+
+    visual.PlayImpact(8);
+    run.Step(1, squashPeak);
+    visual.PlaySpawnPulse(1.14f, 0.16f);
+    EXPECT_EQ(scale(), Square(0.72f));
+    visual.PlayImpact(8);
+    run.Step(12, pulseStep);
+    EXPECT_NEAR(scale().Y, scale().X, 1e-6f);
+    run.Step(1, pulseStep);
+    EXPECT_NEAR(scale().X, 1.14f, 1e-4f);
+    run.Step(6, pulseStep);
+    EXPECT_GT(scale().X, 1);
+    run.Step(1, pulseStep);
+    EXPECT_EQ(scale(), Square(1));
+}
+
+TEST(Creature, WearsANoseAndWhiskersOnlyAsItsProfileSays)
+{
+    const struct {
+        CreatureFaceProfile profile;
+        bool whiskers, showsNose, showsWhiskers;
+    } cases[] = {
+        {CreatureFaceProfile::Blob, true, false, false},
+        {CreatureFaceProfile::Cat, false, true, false},
+        {CreatureFaceProfile::Cat, true, true, true},
+    };
+    TestRun run;
+    MergePiece& piece = run.Place(2, 0);
+    for (const auto& [profile, whiskers, showsNose, showsWhiskers] : cases) {
+        PieceDefinition definition = *run.App().PieceCatalog().GetByLevel(2);
+        definition.FaceProfile = profile;
+        definition.ShowWhiskers = whiskers;
+        piece.Visual().Configure(definition, nullptr, false);
+        EXPECT_EQ(Shows(piece, "FaceRoot/NoseAndWhiskers/Nose"), showsNose);
+        EXPECT_EQ(Shows(piece, "FaceRoot/NoseAndWhiskers/Whiskers/WhiskerR2"), showsWhiskers);
+    }
+}
+
+TEST(Creature, GaspsOnlyOnceAShortExpressionIsOver)
+{
+    TestRun run;
+    MergePiece& piece = run.Place(2, 0);
+    piece.Body().SetSimulated(false);
+    CreatureFaceAnimator& face = piece.Visual().FaceAnimator();
+
+    face.PlayHappy();
+    face.SetFalling(true);
+    EXPECT_EQ(face.CurrentExpression(), CreatureExpression::Happy);
+    EXPECT_TRUE(Shows(piece, "FaceRoot/Mouth/Tongue"));
+    run.Run(0.5);
+    EXPECT_EQ(face.CurrentExpression(), CreatureExpression::Happy);
+    run.Run(0.05);
+    EXPECT_EQ(face.CurrentExpression(), CreatureExpression::Falling);
+    EXPECT_TRUE(Shows(piece, "FaceRoot/Mouth/SurpriseMouth"));
+    EXPECT_TRUE(Shows(piece, "FaceRoot/Eyebrows/BrowL"));
+    EXPECT_EQ(piece.Object().Find("Visual/FaceRoot/Eyes/EyeL")->LocalScale(), (Vec2{0.19f, 0.28f}));
+
+    piece.Object().SetActive(false);
+    face.PlayImpact();
+    EXPECT_EQ(face.CurrentExpression(), CreatureExpression::Idle);
+}
+
 TEST(Creature, KeepsNothingOfItsLastLookWhenDressedAgain)
 {
     TestRun run;
