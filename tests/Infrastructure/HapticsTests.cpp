@@ -1,6 +1,9 @@
+#include "Engine/Scene/SceneManager.h"
 #include "Infrastructure/AndroidHapticsService.h"
+#include "Infrastructure/AndroidLifecycleHandler.h"
 #include "Support/ScriptedJavaBridge.h"
 #include "Support/TestDevice.h"
+#include "Support/TestEngine.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +47,23 @@ TEST_F(Haptics, FallsBackToThePlainVibrationUnlessSwitchedOff)
     haptics.Pulse(HapticStrength::Light);
     EXPECT_EQ(device.Vibrations, 2);
     EXPECT_THAT(java.Vibrations, IsEmpty());
+}
+
+TEST(AppLifecycle, TakesALostFocusForAPauseButRegainingItForNothing)
+{
+    TestEngine engine;
+    auto& handler = Engine::Scenes().CreateObject("App").AddComponent<AndroidLifecycleHandler>();
+    std::vector<std::string> heard;
+    Subscriptions listening;
+    listening += handler.PauseChanged.Subscribe([&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+    listening += handler.QuitRequested.Subscribe([&] { heard.push_back("quit"); });
+
+    engine.GetEngine().SetFocused(false);
+    engine.GetEngine().SetPaused(true);
+    engine.GetEngine().SetFocused(true);
+    engine.GetEngine().SetPaused(false);
+    engine.GetEngine().Quit();
+    EXPECT_THAT(heard, ElementsAre("paused", "paused", "resumed", "quit"));
 }
 
 } // namespace
