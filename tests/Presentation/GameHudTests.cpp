@@ -1,6 +1,7 @@
 #include "Base/Strings.h"
 #include "Core/SceneNames.h"
 #include "Engine/Scene/GameTime.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiText.h"
 #include "Support/ScriptedPhone.h"
@@ -20,14 +21,20 @@ using testing::StartsWith;
 
 const RunRequest Classic = RunRequest::Classic(1);
 
-/// Every toast that shows in that time, in order.
+/// Whether it is on screen and not faded at all.
+bool IsFullyShown(TestGame& game, std::string_view path)
+{
+    return game.IsShown(path) && game.Get<CanvasGroup>(path).Alpha == 1;
+}
+
+/// Every toast that shows in that time and can be read for a second, in order.
 std::vector<std::string> WatchToasts(TestGame& game, double seconds)
 {
     std::vector<std::string> seen;
-    bool wasShown = false;
+    double readFor = 0;
     for (double time = 0; time < seconds; time += TestEngine::FrameSeconds, game.Step()) {
-        const bool shown = game.IsShown("Toast");
-        if (!std::exchange(wasShown, shown) && shown)
+        readFor = IsFullyShown(game, "Toast") ? readFor + TestEngine::FrameSeconds : 0;
+        if (readFor > 1 && readFor <= 1 + TestEngine::FrameSeconds)
             seen.push_back(game.Text("Toast"));
     }
     return seen;
@@ -245,11 +252,13 @@ TEST(GameHud, CelebratesBigMergesWithoutGettingInTheWay)
     };
     TestRun game;
     for (const auto& [level, news] : pairs) {
+        game.Run(2.5); // The card before has faded away.
         game.Session().StartRun(Classic);
         MergePair(game, level);
         EXPECT_EQ(game.IsShown("CelebrationCard") ? game.Text("CelebrationCard") : "", news);
         EXPECT_EQ(game.Text("ScorePopup"), fmt::format("+{}", game.Session().Score().Score()));
         game.Run(0.5);
+        EXPECT_EQ(IsFullyShown(game, "CelebrationCard"), !news.empty()) << level;
     }
 
     game.TapAt(game.Get<RectTransform>("CelebrationCard").ScreenBox().Centre());

@@ -18,7 +18,7 @@ CreatureCard& CreatureCard::Build(RectTransform& overlayRoot, const Style& style
 
     auto& portrait = CreaturePortrait::Build("Creature", panel, style.Portrait);
     auto& label = PremiumUiFactory::Label(
-        style.TextName, panel, "", style.TextPlace,
+        style.TextName, panel, style.Text, style.TextPlace,
         {.Size = style.TextSize, .Tint = GameUiSkin::WarmBrown, .Alignment = TextAlignment::Left, .Bold = true});
     return panel.Object().AddComponent<CreatureCard>(style, portrait, label);
 }

@@ -16,6 +16,8 @@ public:
         Anchors Place;
         Pin Portrait;
         std::string_view TextName;
+        /// What it says before it first shows.
+        std::string_view Text;
         Anchors TextPlace;
         float TextSize;
         float EntranceDistance;

@@ -61,7 +61,8 @@ EvolutionGuideController::GuideEntry EvolutionGuideController::BuildCell(const P
     const bool inRow = index < CellsInRows;
     auto& cell = UiFactory::Rect(fmt::format("ExpandedLevel_{:02}", definition.Level), Panel(), CellPlace(index));
     CreaturePortrait::Build("Body", cell, {{0.5f, 0.64f}, Square(inRow ? 140 : 154)}).Show(definition);
-    auto& status = UiFactory::Text("Status", cell, "", {{0, 0.26f}, {1, 0.42f}}, {.Size = 23, .Bold = true});
+    auto& status = UiFactory::Text("Status", cell, "", {{0, 0.26f}, {1, 0.42f}},
+                                   {.Size = 23, .Tint = UiFactory::Cyan, .Bold = true});
     if (inRow && index % Columns != Columns - 1) {
         PremiumUiFactory::Label("MergeArrow", cell, ">", Pin{{1, 0.64f}, {42, 58}},
                                 {.Size = 38, .Tint = GameUiSkin::WarmBrown.WithAlpha(0.9f), .Bold = true});

@@ -32,6 +32,8 @@ void FreezingOverlay::Open()
 
 void FreezingOverlay::Close()
 {
+    if (!IsOpen())
+        return;
     app.Audio().PlayUi();
     CloseImmediate();
 }

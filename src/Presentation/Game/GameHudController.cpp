@@ -138,6 +138,8 @@ void GameHudController::ClearPlayfield()
 
 void GameHudController::Pause()
 {
+    if (tutorialOverlay->IsOpen())
+        return;
     app.Audio().PlayUi();
     session.Pause();
 }

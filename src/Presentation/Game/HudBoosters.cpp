@@ -2,7 +2,6 @@
 
 #include "Base/Strings.h"
 #include "Core/IHapticsService.h"
-#include "Engine/Ui/CanvasGroup.h"
 #include "Gameplay/BoosterHintPolicy.h"
 #include "Gameplay/GameSessionController.h"
 #include "Gameplay/RuntimeSpriteLibrary.h"
@@ -18,7 +17,7 @@ namespace Vesperloom {
 namespace {
 
 constexpr Color RingColor{1, 0.82f, 0.12f, 0.92f};
-constexpr float UnavailableAlpha = 0.45f;
+constexpr Color HiddenRingColor{1, 0.78f, 0.08f, 0};
 
 } // namespace
 
@@ -47,7 +46,7 @@ HudBoosters::BoosterButton HudBoosters::BuildBoosterButton(const std::string& na
                                                            std::function<void()> onClick)
 {
     auto& ring = UiFactory::Picture(name + "SelectionRing", parent, Pin{anchor, Square(176)},
-                                    GameUiSkin::SquareButton(), RingColor.WithAlpha(0));
+                                    GameUiSkin::SquareButton(), HiddenRingColor);
     auto& surface = UiFactory::Picture(name, parent, Pin{anchor, Square(156)}, GameUiSkin::SquareButton());
     auto& button = PremiumUiFactory::MakePressable(surface, std::move(onClick));
     UiFactory::Picture("Icon", surface, Pin{Middle, Square(100), {0, 5}}, icon ? icon : RuntimeSpriteLibrary::Circle());
@@ -66,7 +65,6 @@ void HudBoosters::BoosterButton::Show(int charges, bool allowed) const
 {
     ChargeText.SetText(std::to_string(charges));
     Button.Interactable = allowed;
-    Button.Object().GetOrAddComponent<CanvasGroup>().Alpha = allowed ? 1 : UnavailableAlpha;
 }
 
 void HudBoosters::BoosterButton::PulseIfAvailable(int charges) const
@@ -118,6 +116,7 @@ void HudBoosters::Reroll()
 void HudBoosters::OnRemoveSelectionChanged(bool selecting)
 {
     remove.SelectionRing.Tint = selecting ? RingColor : RingColor.WithAlpha(0);
+    RefreshBoosters();
     if (selecting)
         toast.ShowToast("Tap a creature to remove it");
 }

@@ -56,7 +56,7 @@ MissionsOverlay::MissionRowView MissionsOverlay::BuildRow(std::size_t index) con
     auto& reward = BuildText("Reward", row, {{0.9f, 0.39f}, {0.98f, 0.94f}}, 23, TextAlignment::Right);
 
     auto& track = BuildBar("Track", row, {{0.17f, 0.17f}, {0.82f, 0.31f}}, TrackColor);
-    auto& fill = BuildBar("Fill", track, {{0, 0}, {0, 1}, {3, 3}, {-3, -3}}, White);
+    auto& fill = BuildBar("Fill", track, {{0, 0}, {0, 1}, {3, 3}, {-3, -3}}, app.CurrentTheme().Secondary);
     return {row.Object(), description, progress, reward, fill};
 }
 

@@ -14,18 +14,19 @@ namespace {
 
 using PremiumUiFactory::Button;
 
-/// The first unlocked world after the equipped one, going round. None when there is no other.
+/// The first unlocked world after the equipped one, going round. None when the round comes back to the equipped one
+/// first, or finds no unlocked world at all.
 const ThemeDefinitionSO* NextUnlockedTheme(const ThemeCatalogSO& catalog, const SaveData& save)
 {
     const auto& themes = catalog.Themes();
-    const auto isEquipped = [&save](const auto& theme) { return theme->Id == save.EquippedThemeId; };
+    const auto isEquipped = [&save](const auto& theme) { return theme && theme->Id == save.EquippedThemeId; };
     const auto equipped = std::ranges::find_if(themes, isEquipped);
     const std::size_t current = equipped == themes.end() ? 0 : equipped - themes.begin();
 
     for (std::size_t step = 1; step <= themes.size(); ++step) {
         const auto& candidate = themes[(current + step) % themes.size()];
-        if (!isEquipped(candidate) && std::ranges::count(save.UnlockedThemeIds, candidate->Id) > 0)
-            return candidate.get();
+        if (candidate && std::ranges::count(save.UnlockedThemeIds, candidate->Id) > 0)
+            return isEquipped(candidate) ? nullptr : candidate.get();
     }
     return nullptr;
 }
@@ -100,6 +101,8 @@ void PauseOverlay::CancelHomeConfirmation()
 
 void PauseOverlay::CycleThemeFromPause()
 {
+    if (app.ThemeCatalog().Themes().empty())
+        return;
     const ThemeDefinitionSO* next = NextUnlockedTheme(app.ThemeCatalog(), app.Save());
     if (!next) {
         toast.ShowToast("MOONLIGHT UNLOCKS ON DAY 7");

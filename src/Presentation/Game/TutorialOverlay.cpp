@@ -35,6 +35,7 @@ TutorialOverlay::TutorialOverlay(GameSessionController& gameSession, AppBootstra
                                                                 .PanelName = "TutorialPanel",
                                                                 .Panel = {{0.09f, 0.17f}, {0.91f, 0.83f}},
                                                                 .Banner = {{0.12f, 0.86f}, {0.88f, 1.02f}},
+                                                                .Title = Pages[0].Title,
                                                                 .TitlePlace = {{0.12f, 0.24f}, {0.88f, 0.92f}}}))
 {
     RectTransform& panel = popup.Panel();
@@ -42,7 +43,7 @@ TutorialOverlay::TutorialOverlay(GameSessionController& gameSession, AppBootstra
     PremiumUiFactory::Icon("GestureArrow", panel, PremiumIconKind::Play, Pin{{0.5f, 0.46f}, Square(76)});
     tutorialDescription = &PremiumUiFactory::Label("Description", panel, "", {{0.08f, 0.29f}, {0.92f, 0.43f}},
                                                    {.Size = 31, .Tint = GameUiSkin::WarmBrown, .Bold = true});
-    tutorialStep = &PremiumUiFactory::Label("Step", panel, "", {{0.34f, 0.22f}, {0.66f, 0.28f}},
+    tutorialStep = &PremiumUiFactory::Label("Step", panel, "1 / 4", {{0.34f, 0.22f}, {0.66f, 0.28f}},
                                             {.Size = 23, .Tint = GameUiSkin::MutedBrown, .Bold = true});
     const auto& next =
         PremiumUiFactory::Button("Next", panel, "NEXT", {{0.17f, 0.07f}, {0.83f, 0.2f}}, [this] { AdvanceTutorial(); },
@@ -62,6 +63,8 @@ void TutorialOverlay::ShowTutorial()
 
 void TutorialOverlay::CompleteTutorial()
 {
+    if (!IsOpen())
+        return;
     popup.Hide();
     app.Save().TutorialCompleted = true;
     app.Persist();
