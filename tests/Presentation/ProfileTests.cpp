@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiButton.h"
 #include "Meta/WalletSyncService.h"
+#include "Presentation/Home/WalletErrorLabel.h"
 #include "Support/TestBackend.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,10 @@ TEST_F(Profile, LinksSyncsAnEditLogsOutAndDeletesTheCloudProfile)
     TapAndSettle("ConnectWallet");
     EXPECT_EQ(game.Text("PlayerName"), "tide.skr");
     EXPECT_EQ(game.Text("ProfileHint"), "PLAYER  •  MOSS");
+    // The template's place for EDIT would cover the domain.
+    const auto& edit = game.Get<RectTransform>("ProfileIdentity/EditLayoutSlot");
+    EXPECT_EQ(edit.AnchorMin, (Vec2{0.72f, 0.06f}));
+    EXPECT_EQ(edit.AnchorMax, (Vec2{0.98f, 0.28f}));
 
     game.Tap("DeleteCloudProfile");
     TapAndSettle("Cancel");
@@ -173,6 +178,27 @@ TEST_F(Profile, AWalletOperationFinishesAfterTheHomeSceneHasGone)
     game.Tap("DeleteCloudProfile");
     EXPECT_EQ(outliveHome("ConfirmDelete", "delete_account"), "");
     EXPECT_FALSE(backend.FindAccount(address));
+}
+
+TEST(WalletErrorLabel, TellsEachKnownCodeAndOneTextForTheRest)
+{
+    const struct {
+        std::string_view code, text;
+    } cases[] = {
+        {"wallet_request_cancelled", "WALLET REQUEST CANCELLED"},
+        {"cancelled", "WALLET REQUEST CANCELLED"},
+        {"wallet_request_in_progress", "A WALLET REQUEST IS ALREADY OPEN"},
+        {"wallet_android_only", "WALLET CONNECTION IS AVAILABLE ON SEEKER"},
+        {"wallet_session_expired", "SESSION EXPIRED - CONNECT AGAIN"},
+        {"invalid_wallet_signature", "SIGNATURE COULD NOT BE VERIFIED"},
+        {"signature_rejected", "SIGNATURE COULD NOT BE VERIFIED"},
+        {"backend_not_configured", "ONLINE SYNC IS NOT CONFIGURED"},
+        {"Cancelled", "WALLET SYNC FAILED - PLEASE TRY AGAIN"},
+        {"wallet_session_required", "WALLET SYNC FAILED - PLEASE TRY AGAIN"},
+        {"", "WALLET SYNC FAILED - PLEASE TRY AGAIN"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(WalletErrorLabel(code), text) << code;
 }
 
 TEST(ProfileOffline, TheWalletButtonIsOffWithoutABackend)

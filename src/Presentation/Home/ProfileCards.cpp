@@ -139,7 +139,8 @@ void ProfileCards::BuildIdentity(RectTransform& content, const AppBootstrapper& 
                         .Ellipsis = true});
 
     if (identity.PlacedByCode) {
-        for (GameObject* placed : {&name.Object(), &edit.Object(), &hint.Object()})
+        // A button is placed by its slot, so the slot is what the template must leave alone.
+        for (GameObject* placed : {&name.Object(), &edit.Object(), &edit.Rect().Parent()->Object(), &hint.Object()})
             placed->AddComponent<RuntimeDrivenRectTransform>();
     }
 }
