@@ -244,7 +244,7 @@ void AtelierModal::EquipTheme(const std::string& id)
 void AtelierModal::EquipCreatureSkin(const std::string& id)
 {
     AppBootstrapper& app = home.App();
-    if (!app.CreatureSkinUnlocks().IsUnlocked(id))
+    if (!app.CreatureSkinUnlocks().IsUnlocked(id) || !app.ResolveCreatureSkin(id))
         return;
 
     app.Audio().PlayUi();
@@ -270,14 +270,13 @@ Task<> AtelierModal::WatchCreatureSetUnlock(const CreatureSkinSetSO* set)
 
     creatureSetAdInProgress = true;
     RebuildCreatureTabIfOpen();
-    co_await WatchAd(app, Placement, record);
-    creatureSetAdInProgress = false;
-    RebuildCreatureTabIfOpen();
-
-    if (*outcome == RewardedViewOutcome::Unlocked) {
+    const RewardedAdResult result = co_await WatchAd(app, Placement, record);
+    if (result == RewardedAdResult::Completed && *outcome == RewardedViewOutcome::Unlocked) {
         home.RewardPresenter().ShowCreatureSkinUnlock(*set, home.ProfileAvatarRoot(),
                                                       [this] { RebuildCreatureTabIfOpen(); });
     }
+    creatureSetAdInProgress = false;
+    RebuildCreatureTabIfOpen();
 }
 
 } // namespace Vesperloom
