@@ -3,6 +3,7 @@
 #include "Base/Strings.h"
 #include "Core/LocalDates.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/core.h>
 
@@ -24,6 +25,15 @@ constexpr std::array ModifierRotation{
     ModifierRow{DailyModifier::RapidDrops, "RAPID DROPS", "SHORTER TIME BETWEEN DROPS"},
     ModifierRow{DailyModifier::SmallDropPool, "TINY STARTERS", "ONLY LEVELS 1 TO 3 CAN DROP"},
 };
+
+/// The words for a set of flags that is not one of the rotation's: no flag, or several.
+constexpr ModifierRow ClassicRules{DailyModifier::None, "CLASSIC RULES", "THE ORIGINAL ARCADE BALANCE"};
+
+const ModifierRow& RowFor(DailyModifier modifier)
+{
+    const auto row = std::ranges::find(ModifierRotation, modifier, &ModifierRow::Modifier);
+    return row == ModifierRotation.end() ? ClassicRules : *row;
+}
 
 /// Every rotation moves on by one entry a day, counting from the first day of year 1.
 template <class Entry, std::size_t Length>
@@ -126,12 +136,12 @@ DailyModifier DailyChallengeService::Modifier() const
 
 std::string DailyChallengeService::ModifierTitle() const
 {
-    return EntryFor(ModifierRotation, DateOf(clock.Now())).Title;
+    return RowFor(Modifier()).Title;
 }
 
 std::string DailyChallengeService::ModifierDescription() const
 {
-    return EntryFor(ModifierRotation, DateOf(clock.Now())).Description;
+    return RowFor(Modifier()).Description;
 }
 
 RunRequest DailyChallengeService::CreateRequest() const
