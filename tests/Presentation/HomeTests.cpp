@@ -4,6 +4,7 @@
 #include "Meta/DailyChallengeService.h"
 #include "Meta/LoginRewardService.h"
 #include "Presentation/Home/HomeSceneContext.h"
+#include "Presentation/Home/LoginRewardsModal.h"
 #include "Presentation/Home/RewardPresentationController.h"
 #include "Support/Bot.h"
 #include "Support/ScriptedPhone.h"
@@ -293,6 +294,21 @@ TEST_F(HomeScreen, QuickOnesDuringAFullCelebrationLeaveItToFinish)
 
     EXPECT_TRUE(RunUntil([&] { return finished; }, 2));
     EXPECT_FALSE(IsShown("RewardCelebration"));
+}
+
+TEST(LoginCalendar, NamesEachRewardOnItsTile)
+{
+    const struct {
+        RewardGrant Reward;
+        std::string_view Label;
+    } cases[] = {
+        {RewardGrant::Coins(40), "x40"},
+        {RewardGrant::Reroll(2), "x2"},
+        {RewardGrant::Theme("moonlight"), "MOONLIGHT"},
+        {{static_cast<RewardType>(7), 3}, "REWARD"},
+    };
+    for (const auto& [reward, label] : cases)
+        EXPECT_EQ(LoginRewardsModal::RewardShortLabel(reward), label);
 }
 
 TEST(HomeVisit, IsAllInTheSaveAfterARestart)

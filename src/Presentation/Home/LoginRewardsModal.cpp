@@ -29,11 +29,6 @@ Anchors TilePlace(int index, int day)
     return {{left, top - 0.215f}, {left + 0.315f, top}};
 }
 
-std::string RewardShortLabel(const RewardGrant& reward)
-{
-    return reward.Type == RewardType::Theme ? "MOONLIGHT" : fmt::format("x{}", reward.Amount);
-}
-
 std::string_view DoubleClaimLabel(RewardedAdAvailability availability)
 {
     using enum RewardedAdAvailability;
@@ -74,6 +69,33 @@ void BuildTomorrowPanel(RectTransform& content)
 
 } // namespace
 
+std::string LoginRewardsModal::RewardShortLabel(const RewardGrant& reward)
+{
+    switch (reward.Type) {
+    case RewardType::Coins:
+    case RewardType::RemoveCharge:
+    case RewardType::RerollCharge:
+        return fmt::format("x{}", reward.Amount);
+    case RewardType::Theme:
+        return "MOONLIGHT";
+    }
+    return "REWARD";
+}
+
+SpriteRef LoginRewardsModal::RewardSprite(const RewardGrant& reward, const ThemeDefinitionSO& theme)
+{
+    // A world, or a kind of reward that this build does not know, shows the album's icon.
+    switch (reward.Type) {
+    case RewardType::Coins:
+    case RewardType::RemoveCharge:
+    case RewardType::RerollCharge:
+        return RewardPresentationController::RewardSprite(reward.Type, theme);
+    case RewardType::Theme:
+        break;
+    }
+    return GameUiSkin::Icon(PremiumIconKind::Collection);
+}
+
 LoginRewardsModal::LoginRewardsModal(HomeSceneContext& homeScreen) : home(homeScreen)
 {
     adAvailability = home.App().RewardedAds().AvailabilityChanged.Subscribe([this](RewardedPlacement placement, auto) {
@@ -112,7 +134,7 @@ void LoginRewardsModal::BuildLoginRewardTile(int day, const Anchors& place)
 
     auto& tile = UiFactory::Rect(fmt::format("Day_{}", day), home.ModalContent(), place);
     tile.Object().AddComponent<LoginRewardCardView>().Configure(
-        {.RewardSprite = RewardPresentationController::RewardSprite(reward.Type, home.App().CurrentTheme()),
+        {.RewardSprite = RewardSprite(reward, home.App().CurrentTheme()),
          .DayText = current ? "TODAY" : fmt::format("DAY {}", day),
          .AmountText = RewardShortLabel(reward),
          .Claimed = calendar.ClaimedThroughDay() >= day,

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Base/AssetRef.h"
 #include "Base/Event.h"
 #include "Base/Task.h"
+
+#include <string>
 
 namespace Vesperloom {
 
 class HomeSceneContext;
 struct Anchors;
 struct RewardGrant;
+struct ThemeDefinitionSO;
 
 /// The seven-day calendar, where today's reward is claimed: as it is, or doubled by watching an ad.
 class LoginRewardsModal : public TaskOwner {
@@ -15,6 +19,10 @@ public:
     explicit LoginRewardsModal(HomeSceneContext& homeScreen);
 
     void Show();
+
+    /// What a calendar tile shows of its reward: the counted ones by their amount, the world by its name.
+    static std::string RewardShortLabel(const RewardGrant& reward);
+    static SpriteRef RewardSprite(const RewardGrant& reward, const ThemeDefinitionSO& theme);
 
 private:
     void RebuildIfOpen();
