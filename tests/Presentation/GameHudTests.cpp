@@ -167,7 +167,7 @@ TEST(GameHud, NoOrderOfOverlaysLeavesTheTimeWrongOrDropsACreature)
     }
 }
 
-TEST(GameHud, RestartingOrLeavingGivesUpTheRunWithoutAResult)
+TEST(GameHud, RestartingLeavingOrQuittingGivesUpTheRunWithoutAResult)
 {
     TestRun game;
     MergePair(game, 2);
@@ -183,6 +183,16 @@ TEST(GameHud, RestartingOrLeavingGivesUpTheRunWithoutAResult)
     EXPECT_FALSE(game.IsShown("GeneratedHUD"));
     EXPECT_EQ(Engine::Time().Scale(), 1);
     EXPECT_TRUE(game.App().Save().RunHistory.empty());
+
+    // Closing the game in mid-run is no ending either, but keeps what the merges already counted.
+    game.LoadScene(SceneNames::Game);
+    MergePair(game, 2);
+    game.GetEngine().Quit();
+    game.StopEngine();
+    const SaveData kept = game.SaveOnDisk();
+    EXPECT_TRUE(kept.RunHistory.empty());
+    EXPECT_EQ(kept.Lifetime.RunsPlayed, 0);
+    EXPECT_EQ(kept.Lifetime.TotalMerges, 2);
 }
 
 TEST(GameHud, MissionsAndGuideFollowTheRun)
