@@ -37,6 +37,7 @@ private:
     ISolanaSdk& sdk;
     WebClient& web;
     const SolanaHosts hosts;
+    /// Needs no lock: every look-up starts and resumes on the main thread.
     std::map<std::string, WalletIdentityResolution> cache;
 };
 
