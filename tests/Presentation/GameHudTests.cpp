@@ -132,6 +132,12 @@ TEST(GameHud, ShowsWhatEachModeNeeds)
     EXPECT_FALSE(game.IsShown("Toast"));
     EXPECT_EQ(game.SaveOnDisk().RerollCharges, 3);
     EXPECT_EQ(game.Session().DropsCompleted(), 0);
+
+    // A booster that the run refuses looks it, and still shows its charges.
+    EXPECT_LT(game.Get<CanvasGroup>("Reroll").Alpha, 1);
+    EXPECT_EQ(game.Text("Reroll/Count"), "3");
+    game.Session().StartRun(Classic);
+    EXPECT_EQ(game.Get<CanvasGroup>("Reroll").Alpha, 1);
 }
 
 TEST(GameHud, NoOrderOfOverlaysLeavesTheTimeWrongOrDropsACreature)

@@ -2,6 +2,7 @@
 
 #include "Base/Strings.h"
 #include "Core/IHapticsService.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Gameplay/BoosterHintPolicy.h"
 #include "Gameplay/GameSessionController.h"
 #include "Gameplay/RuntimeSpriteLibrary.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr Color RingColor{1, 0.82f, 0.12f, 0.92f};
 constexpr Color HiddenRingColor{1, 0.78f, 0.08f, 0};
+// A booster that the run does not allow still shows its charges, faded enough to say that it cannot be pressed.
+constexpr float UnavailableAlpha = 0.62f;
 
 } // namespace
 
@@ -65,6 +68,7 @@ void HudBoosters::BoosterButton::Show(int charges, bool allowed) const
 {
     ChargeText.SetText(std::to_string(charges));
     Button.Interactable = allowed;
+    Button.Object().GetOrAddComponent<CanvasGroup>().Alpha = allowed ? 1 : UnavailableAlpha;
 }
 
 void HudBoosters::BoosterButton::PulseIfAvailable(int charges) const
