@@ -118,7 +118,8 @@ Texture::Texture(std::string textureName, Bitmap pixels, bool withMipmaps)
       still(std::move(pixels))
 {}
 
-Texture::Texture(std::filesystem::path pngFile) : name(pngFile.stem()), file(std::move(pngFile)), mipmapped(true)
+Texture::Texture(std::filesystem::path pngFile, bool withMipmaps)
+    : name(pngFile.stem()), file(std::move(pngFile)), mipmapped(withMipmaps)
 {
     if (!stbi_info(file.c_str(), &width, &height, nullptr))
         throw std::runtime_error("not a readable picture");

@@ -29,8 +29,9 @@ public:
     /// A still picture drawn by code. It needs mipmaps only if it is shown far smaller than it is.
     Texture(std::string textureName, Bitmap pixels, bool withMipmaps = false);
 
-    /// A still picture from a PNG file, with mipmaps. Reads only its size; throws std::runtime_error when it can't.
-    explicit Texture(std::filesystem::path pngFile);
+    /// A still picture from a PNG file. Reads only its size; throws std::runtime_error when it can't. Mipmaps keep
+    /// it smooth where it is drawn at less than half its size, and cost a third more memory.
+    explicit Texture(std::filesystem::path pngFile, bool withMipmaps = true);
 
     /// A picture that changes through Write. It starts as all zeroes.
     Texture(std::string textureName, int pixelWidth, int pixelHeight, Format pixelFormat);

@@ -25,11 +25,14 @@ struct SpriteSettings {
 
     float PixelsPerUnit = 100;
     Edges Border;
+    /// Off for a picture that is never drawn at much less than its size, such as one that fills the screen.
+    bool Mipmaps = true;
 
     void Fields(JsonArchive& field)
     {
         field("PixelsPerUnit", PixelsPerUnit);
         field("Border", Border);
+        field("Mipmaps", Mipmaps);
     }
 };
 
@@ -39,7 +42,8 @@ SpriteRef ReadSprite(const std::filesystem::path& png)
     const auto settings = exists(sidecar) ? FromJson<SpriteSettings>(ReadFile(sidecar)) : SpriteSettings{};
     if (settings.PixelsPerUnit <= 0)
         throw std::runtime_error("PixelsPerUnit must be above 0");
-    return std::make_shared<Sprite>(std::make_shared<Texture>(png), settings.PixelsPerUnit, settings.Border);
+    return std::make_shared<Sprite>(std::make_shared<Texture>(png, settings.Mipmaps), settings.PixelsPerUnit,
+                                    settings.Border);
 }
 
 } // namespace
