@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Vesperloom {
 namespace {
 
@@ -42,6 +44,28 @@ TEST_F(Resources, ARecordBringsTheAssetsItNamesAndEachLoadsOnce)
     EXPECT_EQ(first->Next, store.Load<Card>("second"));
     EXPECT_THAT(store.Misses(), testing::ElementsAre("absent.png"));
     EXPECT_THAT(log.Warnings, testing::IsEmpty());
+}
+
+TEST_F(Resources, DecodingAheadWaitsForTheGpuAfterAFewPicturesButAWarmUpDoesNot)
+{
+    const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+    for (const std::string& name : names)
+        Bitmap{4, 4}.SavePng(folder.Path() / (name + ".png"));
+    store.LoadAhead("");
+    const auto decoded = [&] { return std::ranges::count_if(names, [&](auto& name) { return store.IsWarm(name); }); };
+    const auto settle = [&](auto done) {
+        for (int wait = 0; wait < 200 && !done(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+
+    settle([&] { return decoded() == 2; });
+    EXPECT_EQ(decoded(), 2);
+    const auto waiting = std::ranges::find_if(names, [&](auto& name) { return !store.IsWarm(name); });
+    store.WarmUp(*waiting);
+    settle([&] { return store.IsWarm(*waiting); });
+    EXPECT_TRUE(store.IsWarm(*waiting));
+    EXPECT_EQ(decoded(), 3);
 }
 
 TEST_F(Resources, AMalformedAssetIsLoggedOnceWithThePlaceAndCountsAsMissing)

@@ -7,7 +7,7 @@ namespace Vesperloom {
 void ArtDecoder::Enqueue(const Sprite& sprite, bool urgent)
 {
     const std::scoped_lock lock(mutex);
-    queue.insert(urgent ? queue.begin() : queue.end(), &sprite);
+    queue.insert(urgent ? queue.begin() : queue.end(), Entry{&sprite, urgent});
     queued.notify_one();
 }
 
@@ -18,14 +18,20 @@ const Sprite* ArtDecoder::TakeDecoded()
         return nullptr;
     const Sprite* oldest = decoded.front();
     decoded.pop_front();
+    queued.notify_one();
     return oldest;
+}
+
+bool ArtDecoder::HasWork() const
+{
+    return !queue.empty() && (queue.front().Urgent || decoded.size() < MostWaiting);
 }
 
 void ArtDecoder::Work(std::stop_token stop)
 {
     std::unique_lock lock(mutex);
-    while (queued.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
-        const Sprite* next = queue.front();
+    while (queued.wait(lock, stop, [this] { return HasWork(); }) && !stop.stop_requested()) {
+        const Sprite* next = queue.front().Picture;
         queue.pop_front();
         lock.unlock();
         next->GetTexture().Decode();

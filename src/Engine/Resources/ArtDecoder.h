@@ -8,7 +8,9 @@
 
 namespace Vesperloom {
 
-/// Decodes sprites on a thread of its own, so that the frame which first shows one need not.
+/// Decodes sprites on a thread of its own, so that the frame which first shows one need not. It keeps only a few
+/// decoded ahead of those taken, since each holds its whole picture in main memory until it is sent to the GPU; an
+/// urgent one is decoded all the same.
 class ArtDecoder {
 public:
     /// The caller keeps the sprite alive for longer than the decoder.
@@ -18,11 +20,19 @@ public:
     const Sprite* TakeDecoded();
 
 private:
+    static constexpr std::size_t MostWaiting = 2;
+
+    struct Entry {
+        const Sprite* Picture;
+        bool Urgent;
+    };
+
     void Work(std::stop_token stop);
+    bool HasWork() const;
 
     std::mutex mutex;
     std::condition_variable_any queued;
-    std::deque<const Sprite*> queue;
+    std::deque<Entry> queue;
     std::deque<const Sprite*> decoded;
     std::jthread worker{[this](std::stop_token stop) { Work(stop); }};
 };
