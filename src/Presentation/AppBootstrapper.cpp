@@ -164,8 +164,10 @@ void AppBootstrapper::Start()
     // Loading the font sets a worker making its glyphs while the intro plays.
     if (Engine::GetHost().DecodeArtAhead)
         UiFactory::Font();
-    if (initialized)
+    if (initialized) {
+        listening += Engine::Scenes().SceneLoaded.Subscribe([this](const std::string&) { LoadChosenArtAhead(); });
         StartRoutine(RunStartup());
+    }
 }
 
 void AppBootstrapper::OnDestroy()
@@ -346,9 +348,31 @@ Routine AppBootstrapper::RunStartup()
     // The screens ask for this art only as they open, too late to have it decoded for their first frame.
     for (const char* folder : {"Vesperloom/UI", "Art/Containers"})
         Engine::Resources().LoadAhead(folder);
+    LoadChosenArtAhead();
 
     if (!BootIntroController::TryPlay(Object(), [this] { ShowLoadingScreen(); }))
         ShowLoadingScreen();
+}
+
+/// The art of the world and the creatures in use, and the previews that offer the others. The rest waits on disk until
+/// the player chooses it.
+void AppBootstrapper::LoadChosenArtAhead() const
+{
+    ResourceStore& resources = Engine::Resources();
+    for (const auto& world : themeCatalog->Themes()) {
+        if (world)
+            resources.LoadAhead(world->Preview);
+    }
+    for (const auto& creatures : creatureSkinCatalog->Sets()) {
+        if (creatures)
+            resources.LoadAhead(creatures->Preview);
+    }
+    const ThemeDefinitionSO& world = CurrentTheme();
+    for (const SpriteRef* art :
+         {&world.HomeBackground, &world.GameplayEnvironment, &world.RemoveIcon, &world.RerollIcon})
+        resources.LoadAhead(*art);
+    for (const PieceDefinition& piece : pieceCatalog->Pieces())
+        resources.LoadAhead(ResolveCreatureBody(piece));
 }
 
 void AppBootstrapper::ShowLoadingScreen()

@@ -132,6 +132,7 @@ private:
     Task<> InitializeWallet();
     void OnWalletChangedForAnalytics();
     Routine RunStartup();
+    void LoadChosenArtAhead() const;
     void ShowLoadingScreen();
     Routine BeginMonetizationAfterLoadingFrame();
     void BeginMonetization();

@@ -68,6 +68,27 @@ TEST_F(Resources, DecodingAheadWaitsForTheGpuAfterAFewPicturesButAWarmUpDoesNot)
     EXPECT_EQ(decoded(), 3);
 }
 
+TEST_F(Resources, ArtThatARecordNamesIsDecodedAheadOnlyWhenAskedFor)
+{
+    Bitmap{4, 4}.SavePng(folder.Path() / "chosen.png");
+    Bitmap{4, 4}.SavePng(folder.Path() / "loose.png");
+    WriteFile(folder.Path() / "card.json", R"({"Art": "chosen"})");
+    const auto warmSoon = [&](const char* name) {
+        for (int wait = 0; wait < 200 && !store.IsWarm(name); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return store.IsWarm(name);
+    };
+
+    const auto card = store.Load<Card>("card");
+    ASSERT_TRUE(card && card->Art);
+    store.LoadSprite("loose");
+    // Pictures are decoded in the order they come, so the record's would be ready first if it had been sent.
+    EXPECT_TRUE(warmSoon("loose"));
+    EXPECT_FALSE(store.IsWarm("chosen"));
+    store.LoadAhead(card->Art);
+    EXPECT_TRUE(warmSoon("chosen"));
+}
+
 TEST_F(Resources, AMalformedAssetIsLoggedOnceWithThePlaceAndCountsAsMissing)
 {
     WriteFile(folder.Path() / "card.json", R"({"Art": 5})");

@@ -58,7 +58,7 @@ SpriteRef ResourceStore::LoadSprite(std::string_view path)
 {
     return std::static_pointer_cast<const Sprite>(LoadOnce(path, ".png", typeid(Sprite), [this](const auto& file) {
         const SpriteRef sprite = ReadSprite(file);
-        if (decoder)
+        if (decoder && recordsBeingRead == 0)
             decoder->Enqueue(*sprite, false);
         return sprite;
     }));
@@ -85,6 +85,12 @@ void ResourceStore::LoadAhead(std::string_view folderPath)
         if (entry.path().extension() == ".png")
             LoadSprite(entry.path().lexically_relative(folder).replace_extension().generic_string());
     }
+}
+
+void ResourceStore::LoadAhead(const SpriteRef& sprite)
+{
+    if (decoder && sprite && !sprite->GetTexture().IsDecoded())
+        decoder->Enqueue(*sprite, false);
 }
 
 void ResourceStore::UploadAhead()
@@ -124,7 +130,14 @@ void ResourceStore::Open(std::string_view path, std::string_view extension,
 
 AssetRef<void> ResourceStore::LoadRecord(std::string_view path, const std::type_info& type, Parser parse)
 {
-    return LoadOnce(path, ".json", type, [this, parse](const auto& file) { return parse(ReadFile(file), *this); });
+    return LoadOnce(path, ".json", type, [this, parse](const auto& file) {
+        struct Reading {
+            int& Depth;
+            explicit Reading(int& depth) : Depth(++depth) {}
+            ~Reading() { --Depth; }
+        } reading(recordsBeingRead);
+        return parse(ReadFile(file), *this);
+    });
 }
 
 AssetRef<void> ResourceStore::LoadOnce(std::string_view path, std::string_view extension, const std::type_info& type,

@@ -31,6 +31,10 @@ public:
     /// Where art is decoded ahead, loads every sprite below that path, so that it is ready by the time it is wanted.
     void LoadAhead(std::string_view folderPath);
 
+    /// The same for one sprite. A sprite that a record names is not decoded ahead by itself, since a record may name
+    /// a great deal of art that is only seen once the player chooses it.
+    void LoadAhead(const SpriteRef& sprite);
+
     /// Sends one picture that was decoded ahead to the GPU, so that a screen need not send all of its own in its first
     /// frame. For the engine, once in each drawn frame.
     void UploadAhead();
@@ -59,6 +63,7 @@ private:
     std::map<std::type_index, std::map<std::string, AssetRef<void>, std::less<>>> cache;
     std::set<std::string> misses;
     std::unique_ptr<ArtDecoder> decoder;
+    int recordsBeingRead = 0;
 };
 
 } // namespace Vesperloom
