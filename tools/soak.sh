@@ -27,8 +27,9 @@ mkdir -p "$logs"
 TMPDIR=$(mktemp -d)
 trap 'rm -rf "$TMPDIR"' EXIT
 export TMPDIR UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=handle_abort=1
-# The processes fill the cores already, without threads of the software graphics driver.
-export LP_NUM_THREADS=0
+# The processes fill the cores already, without threads of the software graphics driver. Its shader cache on disk
+# now and then makes the leak checker crash in its scan of memory, so it is left off.
+export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 
 # trial <preset> <trial> <seed> <count> <figure>: a crash, a sanitizer's report or a hang adds one to the figure.
 trial() {
