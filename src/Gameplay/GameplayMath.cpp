@@ -28,15 +28,6 @@ int ComboSystem::RegisterInChain(int chainId)
     return current;
 }
 
-int ComboSystem::Register(float now, float window)
-{
-    current = now - lastMergeTime <= window ? current + 1 : 1;
-    activeChainId.reset();
-    lastMergeTime = now;
-    best = std::max(best, current);
-    return current;
-}
-
 void RunStateMachine::Set(RunState state)
 {
     if (std::exchange(current, state) != state)

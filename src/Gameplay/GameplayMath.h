@@ -5,7 +5,6 @@
 #include "Core/PieceCatalogSO.h"
 #include "Core/RuntimeContracts.h"
 
-#include <limits>
 #include <optional>
 
 namespace Vesperloom {
@@ -30,13 +29,8 @@ public:
     /// Counts one merge, and gives its place in the chain.
     int RegisterInChain(int chainId);
 
-    /// Counts one merge by time instead: it carries on the count when it comes within `window` seconds of the last
-    /// one so counted, and ends any chain. The run counts by chains.
-    int Register(float now, float window);
-
 private:
     std::optional<int> activeChainId;
-    float lastMergeTime = -std::numeric_limits<float>::infinity();
     int current = 0;
     int best = 0;
 };

@@ -80,16 +80,14 @@ TEST(ScoreCalculator, ScalesByTheComboAndRoundsHalvesToEven)
     }
 }
 
-TEST(ComboSystem, CountsADropsChainOrMergesCloseInTime)
+TEST(ComboSystem, CountsTheMergesOfEachDropsChain)
 {
     ComboSystem combos;
-    std::vector<int> counts{combos.RegisterInChain(1), combos.RegisterInChain(1)};
+    std::vector<int> counts{combos.RegisterInChain(1), combos.RegisterInChain(1), combos.RegisterInChain(1)};
     combos.BeginChain(2);
-    for (const float now : {5.0f, 5.5f, 7.0f})
-        counts.push_back(combos.Register(now, 1));
     counts.push_back(combos.RegisterInChain(2));
-    EXPECT_EQ(counts, (std::vector{1, 2, 1, 2, 1, 1}));
-    EXPECT_EQ(combos.Best(), 2);
+    EXPECT_EQ(counts, (std::vector{1, 2, 3, 1}));
+    EXPECT_EQ(combos.Best(), 3);
 }
 
 TEST(BoosterHintPolicy, SpeaksOnlyToANewcomerInDangerWhoOwnsACharge)
