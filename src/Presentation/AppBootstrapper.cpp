@@ -165,7 +165,7 @@ void AppBootstrapper::Start()
     if (Engine::GetHost().DecodeArtAhead)
         UiFactory::Font();
     if (initialized) {
-        listening += Engine::Scenes().SceneLoaded.Subscribe([this](const std::string&) { LoadChosenArtAhead(); });
+        listening += Engine::Scenes().SceneLoaded.Subscribe([this](const std::string&) { KeepChosenArt(); });
         StartRoutine(RunStartup());
     }
 }
@@ -348,31 +348,53 @@ Routine AppBootstrapper::RunStartup()
     // The screens ask for this art only as they open, too late to have it decoded for their first frame.
     for (const char* folder : {"Vesperloom/UI", "Art/Containers"})
         Engine::Resources().LoadAhead(folder);
-    LoadChosenArtAhead();
+    KeepChosenArt();
 
     if (!BootIntroController::TryPlay(Object(), [this] { ShowLoadingScreen(); }))
         ShowLoadingScreen();
 }
 
-/// The art of the world and the creatures in use, and the previews that offer the others. The rest waits on disk until
-/// the player chooses it.
-void AppBootstrapper::LoadChosenArtAhead() const
+/// Decodes ahead the art of the world and the creatures in use, and the previews that offer the others. The art of the
+/// others waits on disk until the player chooses it, and what was in use before is let go.
+void AppBootstrapper::KeepChosenArt() const
 {
-    ResourceStore& resources = Engine::Resources();
+    std::vector<SpriteRef> chosen;
     for (const auto& world : themeCatalog->Themes()) {
         if (world)
-            resources.LoadAhead(world->Preview);
+            chosen.push_back(world->Preview);
     }
     for (const auto& creatures : creatureSkinCatalog->Sets()) {
         if (creatures)
-            resources.LoadAhead(creatures->Preview);
+            chosen.push_back(creatures->Preview);
     }
-    const ThemeDefinitionSO& world = CurrentTheme();
-    for (const SpriteRef* art :
-         {&world.HomeBackground, &world.GameplayEnvironment, &world.RemoveIcon, &world.RerollIcon})
-        resources.LoadAhead(*art);
+    const ThemeDefinitionSO& current = CurrentTheme();
+    chosen.insert(chosen.end(),
+                  {current.HomeBackground, current.GameplayEnvironment, current.RemoveIcon, current.RerollIcon});
     for (const PieceDefinition& piece : pieceCatalog->Pieces())
-        resources.LoadAhead(ResolveCreatureBody(piece));
+        chosen.push_back(ResolveCreatureBody(piece));
+
+    std::vector<SpriteRef> unchosen;
+    for (const auto& world : themeCatalog->Themes()) {
+        if (world)
+            unchosen.insert(unchosen.end(),
+                            {world->HomeBackground, world->GameplayEnvironment, world->RemoveIcon, world->RerollIcon});
+    }
+    for (const auto& creatures : creatureSkinCatalog->Sets()) {
+        for (const CreatureSkinEntry& entry : creatures ? creatures->Entries() : std::span<const CreatureSkinEntry>{})
+            unchosen.push_back(entry.BodySprite);
+    }
+
+    ResourceStore& resources = Engine::Resources();
+    const auto inUse = [&](const SpriteRef& art) {
+        return std::ranges::any_of(
+            chosen, [&](const SpriteRef& kept) { return kept && &kept->GetTexture() == &art->GetTexture(); });
+    };
+    for (const SpriteRef& art : unchosen) {
+        if (art && !inUse(art))
+            resources.Release(art);
+    }
+    for (const SpriteRef& art : chosen)
+        resources.LoadAhead(art);
 }
 
 void AppBootstrapper::ShowLoadingScreen()

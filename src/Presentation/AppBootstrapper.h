@@ -132,7 +132,7 @@ private:
     Task<> InitializeWallet();
     void OnWalletChangedForAnalytics();
     Routine RunStartup();
-    void LoadChosenArtAhead() const;
+    void KeepChosenArt() const;
     void ShowLoadingScreen();
     Routine BeginMonetizationAfterLoadingFrame();
     void BeginMonetization();

@@ -95,6 +95,19 @@ TEST_F(Render, SkippingTransparentPartsOfALoadedPictureLosesNoPixel)
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(Render, AReleasedPictureIsReadAgainFromItsFileWhenItIsNextDrawn)
+{
+    Bitmap{4, 4, std::vector(16, Red)}.SavePng(resources.Path() / "poster.png");
+    const SpriteRef poster = Engine::Resources().LoadSprite("poster");
+    Show(poster, {2.5f, 2.5f});
+    EXPECT_EQ(game.Screenshot().At(250, 250), Red);
+
+    Engine::Resources().Release(poster);
+    EXPECT_FALSE(poster->GetTexture().IsDecoded());
+    Bitmap{4, 4, std::vector(16, Pixel{0, 255, 0, 255})}.SavePng(resources.Path() / "poster.png");
+    EXPECT_EQ(game.Screenshot().At(250, 250), (Pixel{0, 255, 0, 255}));
+}
+
 TEST(Letterbox, KeepsTheScreenBetween9By16And9By21)
 {
     const struct {

@@ -1,3 +1,5 @@
+#include "Core/SceneNames.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Support/TestGame.h"
 
@@ -29,6 +31,23 @@ TEST(AppBootstrapper, ReplacesEquipmentThatIsUnknownOrNotOwned)
         EXPECT_EQ(game.SaveOnDisk().EquippedThemeId, row.keptWorld);
         EXPECT_EQ(game.SaveOnDisk().EquippedCreatureSkinId, row.keptSet);
     }
+}
+
+TEST(AppBootstrapper, LetsTheArtOfAWorldGoAtTheSceneChangeAfterThePlayerPutsItAway)
+{
+    TestGame game(
+        {.scene = SceneNames::Home, .save = [](SaveData& save) { save.UnlockedThemeIds.push_back("moonlight"); }});
+    const Texture& first = game.App().CurrentTheme().HomeBackground->GetTexture();
+    game.Draw();
+    ASSERT_TRUE(first.IsDecoded());
+    game.LoadScene(SceneNames::Game);
+    EXPECT_TRUE(first.IsDecoded());
+
+    game.App().Save().EquippedThemeId = "moonlight";
+    game.LoadScene(SceneNames::Home);
+    game.Draw();
+    EXPECT_FALSE(first.IsDecoded());
+    EXPECT_TRUE(game.App().CurrentTheme().HomeBackground->GetTexture().IsDecoded());
 }
 
 TEST(AppBootstrapper, OffersGoldenCreaturesInEveryModeOnlyAfterAnAwakening)

@@ -153,11 +153,14 @@ void Texture::Write(int left, int bottom, int blockWidth, int blockHeight, std::
 
 void Texture::Decode() const
 {
+    if (decoded)
+        return;
+    const std::scoped_lock lock(decoding);
     if (!decoded)
-        std::call_once(decoding, &Texture::DecodeOnce, this);
+        DecodeNow();
 }
 
-void Texture::DecodeOnce() const
+void Texture::DecodeNow() const
 {
     if (!file.empty()) {
         try {
@@ -202,6 +205,19 @@ void Texture::Bind() const
                         changing.data() + BytesPerPixel() * width * firstStaleRow);
         endOfStaleRows = 0;
     }
+}
+
+void Texture::Release() const
+{
+    if (file.empty())
+        return;
+    const std::scoped_lock lock(decoding);
+    if (glName != 0 && Renderer::Exists())
+        glDeleteTextures(1, &glName);
+    glName = 0;
+    still = {};
+    mipmaps = {};
+    decoded = false;
 }
 
 void Texture::Upload() const

@@ -59,8 +59,12 @@ public:
     /// For the renderer.
     void Bind() const;
 
+    /// Gives up a picture from a file, on the GPU and in main memory, until it is next drawn or decoded. For art that
+    /// is out of use for a while. The main thread calls it.
+    void Release() const;
+
 private:
-    void DecodeOnce() const;
+    void DecodeNow() const;
     void Upload() const;
     std::size_t BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
 
@@ -78,7 +82,7 @@ private:
     mutable int firstStaleRow = 0;
     mutable int endOfStaleRows = 0;
 
-    mutable std::once_flag decoding;
+    mutable std::mutex decoding;
     mutable std::atomic<bool> decoded = false;
     mutable Bitmap still;
     mutable std::vector<Bitmap> mipmaps;

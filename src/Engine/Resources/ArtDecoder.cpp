@@ -2,6 +2,8 @@
 
 #include "Engine/Render/Sprite.h"
 
+#include <utility>
+
 namespace Vesperloom {
 
 void ArtDecoder::Enqueue(const Sprite& sprite, bool urgent)
@@ -22,6 +24,16 @@ const Sprite* ArtDecoder::TakeDecoded()
     return oldest;
 }
 
+void ArtDecoder::Forget(const Sprite& sprite)
+{
+    const std::scoped_lock lock(mutex);
+    std::erase_if(queue, [&](const Entry& entry) { return entry.Picture == &sprite; });
+    if (inHand == &sprite)
+        inHand = nullptr;
+    if (std::erase(decoded, &sprite) > 0)
+        queued.notify_one();
+}
+
 bool ArtDecoder::HasWork() const
 {
     return !queue.empty() && (queue.front().Urgent || decoded.size() < MostWaiting);
@@ -31,12 +43,13 @@ void ArtDecoder::Work(std::stop_token stop)
 {
     std::unique_lock lock(mutex);
     while (queued.wait(lock, stop, [this] { return HasWork(); }) && !stop.stop_requested()) {
-        const Sprite* next = queue.front().Picture;
+        const Sprite* next = inHand = queue.front().Picture;
         queue.pop_front();
         lock.unlock();
         next->GetTexture().Decode();
         lock.lock();
-        decoded.push_back(next);
+        if (std::exchange(inHand, nullptr))
+            decoded.push_back(next);
     }
 }
 

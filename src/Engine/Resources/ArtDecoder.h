@@ -19,6 +19,9 @@ public:
     /// Hands out each sprite once it is decoded, or none.
     const Sprite* TakeDecoded();
 
+    /// Leaves the sprite out from now on, unless it is enqueued again.
+    void Forget(const Sprite& sprite);
+
 private:
     static constexpr std::size_t MostWaiting = 2;
 
@@ -34,6 +37,8 @@ private:
     std::condition_variable_any queued;
     std::deque<Entry> queue;
     std::deque<const Sprite*> decoded;
+    /// The one being decoded, until it is forgotten.
+    const Sprite* inHand = nullptr;
     std::jthread worker{[this](std::stop_token stop) { Work(stop); }};
 };
 

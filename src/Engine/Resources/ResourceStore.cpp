@@ -93,6 +93,15 @@ void ResourceStore::LoadAhead(const SpriteRef& sprite)
         decoder->Enqueue(*sprite, false);
 }
 
+void ResourceStore::Release(const SpriteRef& sprite)
+{
+    if (!sprite)
+        return;
+    if (decoder)
+        decoder->Forget(*sprite);
+    sprite->GetTexture().Release();
+}
+
 void ResourceStore::UploadAhead()
 {
     if (const Sprite* sprite = decoder ? decoder->TakeDecoded() : nullptr)

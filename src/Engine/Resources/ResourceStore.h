@@ -35,6 +35,9 @@ public:
     /// a great deal of art that is only seen once the player chooses it.
     void LoadAhead(const SpriteRef& sprite);
 
+    /// Lets a sprite's picture go from the GPU and main memory, until it is next drawn or loaded ahead.
+    void Release(const SpriteRef& sprite);
+
     /// Sends one picture that was decoded ahead to the GPU, so that a screen need not send all of its own in its first
     /// frame. For the engine, once in each drawn frame.
     void UploadAhead();
