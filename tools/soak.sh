@@ -26,10 +26,11 @@ mkdir -p "$logs"
 # A process that crashes leaves its folders behind.
 TMPDIR=$(mktemp -d)
 trap 'rm -rf "$TMPDIR"' EXIT
-export TMPDIR UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=handle_abort=1
-# The processes fill the cores already, without threads of the software graphics driver. Its shader cache on disk
-# now and then makes the leak checker crash in its scan of memory, so it is left off.
-export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
+# The leak checker's record of thread storage that libraries make as they are loaded is now and then wrong for the
+# graphics driver's, and its scan then crashes; it is left to scan the rest.
+export TMPDIR UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=handle_abort=1:intercept_tls_get_addr=0
+# The processes fill the cores already, without threads of the software graphics driver.
+export LP_NUM_THREADS=0
 
 # trial <preset> <trial> <seed> <count> <figure>: a crash, a sanitizer's report or a hang adds one to the figure.
 trial() {
