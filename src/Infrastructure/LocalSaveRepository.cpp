@@ -55,6 +55,7 @@ SaveData LocalSaveRepository::Load()
     const std::lock_guard lock(sync);
     SaveData data = ReadNewestRecord();
     lastToken.reset();
+    tokenRefused = false;
     if (data.Wallet.SessionToken.empty()) {
         // A failing store gives an empty token. That counts as unchanged, so the next write leaves the real one alone.
         lastToken = FetchToken();
@@ -65,10 +66,20 @@ SaveData LocalSaveRepository::Load()
 
 void LocalSaveRepository::Save(const SaveData& data)
 {
+    Write(data, false);
+}
+
+void LocalSaveRepository::SaveAtPause(const SaveData& data)
+{
+    Write(data, true);
+}
+
+void LocalSaveRepository::Write(const SaveData& data, bool atPause)
+{
     const std::lock_guard lock(sync);
     if (!filesExamined)
         ReadNewestRecord();
-    StoreToken(data.Wallet.SessionToken);
+    StoreToken(data.Wallet.SessionToken, atPause);
     try {
         if (!folder.empty())
             fs::create_directories(folder);
@@ -148,10 +159,11 @@ std::string LocalSaveRepository::FetchToken()
     }
 }
 
-void LocalSaveRepository::StoreToken(const std::string& token)
+void LocalSaveRepository::StoreToken(const std::string& token, bool atPause)
 {
-    // The store is slow and a write happens inside the physics step, so not even a failed change is offered twice.
-    if (token == lastToken)
+    // The store is slow, may ask the player to unlock it, and a write happens inside the physics step. So during play
+    // it is offered only a change, and a token that it refused waits for the next pause.
+    if (token == lastToken && !(tokenRefused && atPause))
         return;
     lastToken = token;
     try {
@@ -159,7 +171,9 @@ void LocalSaveRepository::StoreToken(const std::string& token)
             keyStore.Remove(SessionTokenKey);
         else
             keyStore.Store(SessionTokenKey, token);
+        tokenRefused = false;
     } catch (const std::exception& failure) {
+        tokenRefused = true;
         WarnOfKeyStoreOnce(failure);
     }
 }

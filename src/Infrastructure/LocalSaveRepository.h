@@ -27,6 +27,8 @@ public:
     /// The save, else the backup, else a new record. Changes no file.
     SaveData Load() override;
     void Save(const SaveData& data) override;
+    /// Also offers the key store again a token that it failed to take.
+    void SaveAtPause(const SaveData& data) override;
 
 private:
     struct UnreadableFile {
@@ -39,9 +41,10 @@ private:
     std::optional<SaveData> TryRead(const std::filesystem::path& path);
     void SetUnreadableFilesAside();
     void ReplaceFiles(std::string text);
+    void Write(const SaveData& data, bool atPause);
 
     std::string FetchToken();
-    void StoreToken(const std::string& token);
+    void StoreToken(const std::string& token, bool atPause);
     void WarnOfKeyStoreOnce(const std::exception& failure);
 
     const std::filesystem::path folder;
@@ -59,6 +62,8 @@ private:
     std::string lastGoodText;
     /// The token that the key store last gave or was offered.
     std::optional<std::string> lastToken;
+    /// Whether the key store failed to take that token, or to remove it, the last time it was offered.
+    bool tokenRefused = false;
     bool warnedOfKeyStore = false;
 };
 

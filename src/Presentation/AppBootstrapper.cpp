@@ -280,7 +280,7 @@ void AppBootstrapper::CreateLifecycleHooks()
 {
     lifecycle = &Object().GetOrAddComponent<AndroidLifecycleHandler>();
     listening += lifecycle->PauseChanged.Subscribe([this](bool paused) { OnPauseChanged(paused); });
-    listening += lifecycle->QuitRequested.Subscribe([this] { Persist(); });
+    listening += lifecycle->QuitRequested.Subscribe([this] { PersistAtPause(); });
 }
 
 void AppBootstrapper::CreateProgressionServices()
@@ -440,7 +440,13 @@ Task<> AppBootstrapper::InitializeMonetizationAsync()
 void AppBootstrapper::OnPauseChanged(bool paused)
 {
     if (paused)
-        Persist();
+        PersistAtPause();
+}
+
+void AppBootstrapper::PersistAtPause()
+{
+    if (initialized)
+        saveRepository->SaveAtPause(save);
 }
 
 float AppBootstrapper::ResolveGoldenChance() const

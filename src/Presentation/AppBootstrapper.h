@@ -138,6 +138,8 @@ private:
     void BeginMonetization();
     Task<> InitializeMonetizationAsync();
     void OnPauseChanged(bool paused);
+    /// Writes the save as the player leaves the game.
+    void PersistAtPause();
     float ResolveGoldenChance() const;
 
     static inline AppBootstrapper* instance = nullptr;

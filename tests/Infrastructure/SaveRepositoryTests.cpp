@@ -34,6 +34,7 @@ struct Installation {
 
     SaveData Launch() { return Repository.emplace(Folder, Keys).Load(); }
     void Save(const SaveData& data) { Repository->Save(data); }
+    void SaveAtPause(const SaveData& data) { Repository->SaveAtPause(data); }
     void Put(const std::string& name, std::string_view text) const { WriteFile(Folder / name, text); }
     std::string Text(const std::string& name) const { return ReadFile(Folder / name); }
     int CoinsIn(const std::string& name) const { return FromJson<SaveData>(Text(name)).Coins; }
@@ -239,6 +240,44 @@ TEST(SessionToken, AFailingKeyStoreCostsNeitherTheSaveNorTheStoredToken)
     EXPECT_THAT(game.FilesHolding("another-token"), IsEmpty());
     EXPECT_EQ(game.Log.Warnings.size(), 1u);
     EXPECT_THAT(game.Log.Errors, IsEmpty());
+}
+
+TEST(SessionToken, AChangeTheKeyStoreRefusedIsOfferedAgainAtEachPauseAndAtTheNextChange)
+{
+    // A keyring that is locked as the wallet is linked, or as the player logs out, and unlocked later.
+    const struct {
+        std::string before, after;
+    } cases[] = {{"", Token}, {Token, ""}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(after.empty() ? "removal" : "store");
+        Installation game;
+        SaveData save = game.Launch();
+        save.Wallet.SessionToken = before;
+        game.Save(save);
+
+        save.Wallet.SessionToken = after;
+        game.Keys.FailuresLeft = 2;
+        game.Keys.Calls = 0;
+        game.Save(save);
+        game.Save(save);
+        EXPECT_EQ(game.Keys.Calls, 1) << "a run's saves leave the store alone";
+        game.SaveAtPause(save);
+        game.SaveAtPause(save);
+        game.SaveAtPause(save);
+        EXPECT_EQ(game.Keys.Calls, 3) << "tried at each pause until it works, then left alone";
+        EXPECT_EQ(game.Launch().Wallet.SessionToken, after);
+        EXPECT_THAT(game.FilesHolding(Token), IsEmpty());
+        EXPECT_EQ(game.Log.Warnings.size(), 1u);
+    }
+
+    Installation game;
+    SaveData save = game.Launch();
+    game.Keys.FailuresLeft = 1;
+    save.Wallet.SessionToken = "first-token";
+    game.Save(save);
+    save.Wallet.SessionToken = Token;
+    game.Save(save);
+    EXPECT_EQ(game.Launch().Wallet.SessionToken, Token);
 }
 
 TEST(SessionToken, LeavesEveryOldFileAtTheFirstWrite)

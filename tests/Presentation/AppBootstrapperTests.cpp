@@ -1,7 +1,8 @@
 #include "Core/SceneNames.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Support/TestGame.h"
+#include "Infrastructure/LocalSaveRepository.h"
+#include "Support/TestRun.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,38 @@ TEST(AppBootstrapper, WritesTheSaveWhenThePlayerLeavesButNotWhenTheyReturn)
     EXPECT_TRUE(writes([&] { engine.SetPaused(true); }));
     EXPECT_FALSE(writes([&] { engine.SetPaused(false); }));
     EXPECT_TRUE(writes([&] { engine.Quit(); }));
+}
+
+TEST(AppBootstrapper, OffersARefusedTokenToTheKeyStoreOnlyAsThePlayerLeaves)
+{
+    TestRun game;
+    Engine& engine = game.GetEngine();
+    const auto mergeTwice = [&] {
+        const int merges = game.SaveOnDisk().Lifetime.TotalMerges;
+        for (const int level : {1, 2}) {
+            const float apart = 0.9f * game.App().PieceCatalog().GetByLevel(level)->Radius;
+            game.Place(level, -apart);
+            game.Place(level, apart);
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return game.SaveOnDisk().Lifetime.TotalMerges >= merges + 2; }));
+    };
+    game.Keys.Failing = true;
+    game.App().Save().Wallet.SessionToken = "session-token";
+    game.App().Persist();
+
+    for (int round = 0; round < 2; ++round) {
+        game.Keys.Calls = 0;
+        mergeTwice();
+        EXPECT_EQ(game.Keys.Calls, 0) << "the saves of a run leave the store alone";
+        engine.SetFocused(false);
+        EXPECT_EQ(game.Keys.Calls, 1);
+        engine.SetFocused(true);
+        game.Tap("Resume");
+    }
+
+    game.Keys.Failing = false;
+    engine.Quit();
+    EXPECT_EQ(game.Keys.Secrets[LocalSaveRepository::SessionTokenKey], "session-token");
 }
 
 TEST(AppBootstrapper, ASecondOneRemovesItself)

@@ -36,6 +36,8 @@ struct TestDevice : IDevice {
 struct MemoryKeyStore : IKeyStore {
     std::map<std::string, std::string> Secrets;
     bool Failing = false;
+    /// The calls that fail before it works, like a keyring that is unlocked later.
+    int FailuresLeft = 0;
     int Calls = 0;
 
     std::optional<std::string> Find(const std::string& key) override
@@ -61,7 +63,7 @@ private:
     void Enter()
     {
         ++Calls;
-        if (Failing)
+        if (Failing || (FailuresLeft > 0 && FailuresLeft-- > 0))
             throw std::runtime_error("there is no key store");
     }
 };
