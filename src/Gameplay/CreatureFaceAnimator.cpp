@@ -89,13 +89,20 @@ enum PartIndex { CheekL, CheekR, EyeL, EyeR, FirstLid };
 struct LidPose {
     Vec2 Position;
     float Degrees = 0;
+    /// Half the bar's length.
+    float Reach = LidScale.X;
 };
 using Lids = std::array<LidPose, 4>;
 
 constexpr Lids SquintingLids{
     {{{-0.31f, 0.2f}, -34}, {{-0.31f, 0.09f}, 34}, {{0.31f, 0.2f}, 34}, {{0.31f, 0.09f}, -34}}};
-constexpr Lids SmilingLids{
-    {{{-0.31f, 0.14f}, 28}, {{-0.23f, 0.14f}, -28}, {{0.23f, 0.14f}, 28}, {{0.31f, 0.14f}, -28}}};
+// A caret over each eye: shorter bars, whose upper ends meet over the eye's centre, 0.08 x cos 28° to the side of each
+// bar's middle. Bars of full length would cross there, and the eyes would read as "x x".
+constexpr float SmileReach = 0.08f;
+constexpr Lids SmilingLids{{{{-0.341f, 0.14f}, 28, SmileReach},
+                            {{-0.199f, 0.14f}, -28, SmileReach},
+                            {{0.199f, 0.14f}, 28, SmileReach},
+                            {{0.341f, 0.14f}, -28, SmileReach}}};
 constexpr Lids BlinkingLids{{{{-0.27f, 0.14f}}, {}, {{0.27f, 0.14f}}, {}}};
 
 void PoseLids(const std::vector<SpriteRenderer*>& parts, const Lids& lids)
@@ -104,6 +111,7 @@ void PoseLids(const std::vector<SpriteRenderer*>& parts, const Lids& lids)
         GameObject& lid = parts[FirstLid + index]->Object();
         lid.SetLocalPosition(lids[index].Position);
         lid.SetLocalRotation(lids[index].Degrees);
+        lid.SetLocalScale({lids[index].Reach, LidScale.Y});
     }
 }
 

@@ -222,6 +222,32 @@ TEST(Creature, GaspsWhileFallingSquintsOnLandingAndThenBlinks)
     EXPECT_TRUE(Shows(cat, "FaceRoot/Eyes/EyeL"));
 }
 
+TEST(Creature, SmilesWithACaretOverEachEyeAfterAMerge)
+{
+    TestRun run;
+    MergePiece& piece = run.Place(3, 0);
+    piece.Body().SetSimulated(false);
+    piece.Visual().FaceAnimator().PlayHappy();
+
+    // A bar is two units long before its scale: its ends, in face units.
+    const auto ends = [&](const std::string& name) {
+        const Affine& bar = piece.Object().Find("Visual/FaceRoot/Eyes/" + name)->LocalToParent();
+        const Vec2 a = bar.Point({-1, 0}), b = bar.Point({1, 0});
+        return a.Y > b.Y ? std::pair{a, b} : std::pair{b, a};
+    };
+    constexpr float thickness = 0.032f;
+    for (const auto& [eye, risingBar, fallingBar] :
+         {std::tuple{-0.27f, "ClosedLeftA", "ClosedLeftB"}, std::tuple{0.27f, "ClosedRightA", "ClosedRightB"}}) {
+        SCOPED_TRACE(risingBar);
+        const auto [risingTop, risingFoot] = ends(risingBar);
+        const auto [fallingTop, fallingFoot] = ends(fallingBar);
+        EXPECT_LT((risingTop - fallingTop).Length(), thickness) << "the upper ends meet";
+        EXPECT_NEAR((risingTop.X + fallingTop.X) / 2, eye, 0.01f) << "over the eye's centre";
+        EXPECT_LT(risingFoot.X, eye - thickness) << "and the bars part below it";
+        EXPECT_GT(fallingFoot.X, eye + thickness);
+    }
+}
+
 TEST(Creature, SquashesOnAHardLandingAndSwellsAfterAMerge)
 {
     TestRun run;
