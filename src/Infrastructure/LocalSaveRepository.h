@@ -27,7 +27,7 @@ public:
     /// The save, else the backup, else a new record. Changes no file.
     SaveData Load() override;
     void Save(const SaveData& data) override;
-    /// Also offers the key store again a token that it failed to take.
+    /// Also offers the key store again a token that it failed to take, or to remove.
     void SaveAtPause(const SaveData& data) override;
 
 private:

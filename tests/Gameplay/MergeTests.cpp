@@ -246,6 +246,9 @@ TEST(Creature, SmilesWithACaretOverEachEyeAfterAMerge)
         EXPECT_LT(risingFoot.X, eye - thickness) << "and the bars part below it";
         EXPECT_GT(fallingFoot.X, eye + thickness);
     }
+
+    piece.Visual().FaceAnimator().PlayImpact();
+    EXPECT_EQ(piece.Object().Find("Visual/FaceRoot/Eyes/ClosedLeftA")->LocalScale().X, 0.12f) << "squints at length";
 }
 
 TEST(Creature, SquashesOnAHardLandingAndSwellsAfterAMerge)

@@ -232,6 +232,7 @@ TEST(SessionToken, AFailingKeyStoreCostsNeitherTheSaveNorTheStoredToken)
     EXPECT_EQ(save.Wallet.SessionToken, "");
     game.Keys.Failing = false;
     game.Save(save);
+    game.SaveAtPause(save);
     EXPECT_EQ(game.Keys.Secrets[LocalSaveRepository::SessionTokenKey], Token);
 
     game.Keys.Failing = true;

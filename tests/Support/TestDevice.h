@@ -3,6 +3,7 @@
 #include "Engine/Host/IDevice.h"
 #include "Engine/Host/IKeyStore.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -63,7 +64,9 @@ private:
     void Enter()
     {
         ++Calls;
-        if (Failing || (FailuresLeft > 0 && FailuresLeft-- > 0))
+        const bool fails = Failing || FailuresLeft > 0;
+        FailuresLeft = std::max(FailuresLeft - 1, 0);
+        if (fails)
             throw std::runtime_error("there is no key store");
     }
 };
