@@ -7,7 +7,7 @@
 # frame_ratio              a frame with those, the HUD and a merge burst, over a blended full-screen quad   8
 # draw_calls_20, _80       the most draw calls in such frames, with 20 creatures and with 80                80, 10 apart
 # quiet_frame_allocations  our heap allocations in a drawn frame with no drop or merge, the median          0
-# save_ratio               a save, over a bare write and rename of the same bytes                           5
+# save_ratio               a save, over a bare write and rename of both its files, old ones let go alike    5
 # merge_frame_ratio        the work of a frame with a merge, drawing left out, p99, over 1/60 s             0.25
 # modal_open_ratio         the same for the frame that first opens the slowest modal                        1
 # first_frame_ratio        from the start to the first frame, over opening a bare window                    2

@@ -1,3 +1,4 @@
+#include "Base/FileReplacer.h"
 #include "Base/Files.h"
 #include "Bench/Bench.h"
 #include "Bench/BenchGame.h"
@@ -11,24 +12,49 @@ namespace {
 
 constexpr std::size_t MergeFrames = 1000;
 
+/// What a save does to the disk, with no record to write out: the same bytes as the save and as its backup, each
+/// finished beside its file and renamed over it in the save's order, and the old files let go by the same replacer.
+class BareSave {
+public:
+    BareSave(const std::filesystem::path& folder, std::string savedBytes)
+        : bytes(std::move(savedBytes)), save(folder / "bare.json"), backup(folder / "bare.backup.json"),
+          saveDraft(folder / "bare.json.tmp"), backupDraft(folder / "bare.backup.json.tmp")
+    {
+        // So that the first round, like every save, has old files to replace.
+        WriteFile(save, bytes);
+        WriteFile(backup, bytes);
+    }
+
+    void Write()
+    {
+        WriteFile(saveDraft, bytes);
+        WriteFile(backupDraft, bytes);
+        replacer.Replace(backupDraft, backup);
+        replacer.Replace(saveDraft, save);
+    }
+
+private:
+    const std::string bytes;
+    const std::filesystem::path save;
+    const std::filesystem::path backup;
+    const std::filesystem::path saveDraft;
+    const std::filesystem::path backupDraft;
+    FileReplacer replacer;
+};
+
 Figures MeasureSaves(BenchGame& game)
 {
     const auto& folder = Engine::GetHost().DataFolder;
-    const std::string bytes = ReadFile(folder / LocalSaveRepository::SaveFileName);
-    const auto draft = folder / "bare.tmp";
-    const auto file = folder / "bare.json";
+    BareSave bareSave(folder, ReadFile(folder / LocalSaveRepository::SaveFileName));
 
     Samples saves;
     Samples bare;
     for (int round = 0; round < 200; ++round) {
         ++game.App().Save().Coins;
         saves.push_back(Milliseconds([&] { game.App().Persist(); }));
-        bare.push_back(Milliseconds([&] {
-            WriteFile(draft, bytes);
-            rename(draft, file);
-        }));
+        bare.push_back(Milliseconds([&] { bareSave.Write(); }));
     }
-    return {{"save_ms", Median(saves)}, {"save_ratio", Median(saves) / Median(bare)}};
+    return {{"save_ms", Median(saves)}, {"bare_save_ms", Median(bare)}, {"save_ratio", Median(saves) / Median(bare)}};
 }
 
 Samples MeasureMergeFrames(BenchGame& game)
