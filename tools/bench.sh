@@ -10,7 +10,7 @@
 # save_ratio               a save, over a bare write and rename of both its files, old ones let go alike    5
 # merge_frame_ratio        the work of a frame with a merge, drawing left out, p99, over 1/60 s             0.25
 # modal_open_ratio         the same for the frame that first opens the slowest modal                        1
-# first_frame_ratio        from the start to the first frame, over opening a bare window                    2
+# first_frame_ratio        from the start to the first frame not all one colour, over a bare window's frame 2
 # rss_over_bare_mb         peak memory after visiting every screen, less the bare window's                  150
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,12 +1,18 @@
-// The baseline for the game's start and its memory: a window with a GL context, in which nothing is drawn.
+// The baseline for the game's start and its memory: a window with a GL context, which shows one frame of plain black.
 
 #include "Bench/Measure.h"
 #include "Engine/Host/GraphicsWindow.h"
+
+#include <GLES3/gl3.h>
 
 int main()
 {
     using namespace Vesperloom;
 
-    const GraphicsWindow window(GraphicsWindow::Kind::Visible);
+    GraphicsWindow window(GraphicsWindow::Kind::Visible);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Present();
+    glFinish();
     Print({{"peak_mb", PeakMegabytes()}});
 }

@@ -18,6 +18,9 @@ constexpr const char* Headlines[] = {
     "save_ratio", "merge_frame_ratio", "modal_open_ratio", "first_frame_ratio", "rss_over_bare_mb",
 };
 
+/// What a program says it spent on measuring itself before its first line, which that line's time leaves out.
+constexpr std::string_view MeasuringTime = "measuring_ms";
+
 /// What one program printed over all its runs.
 class Results {
 public:
@@ -32,8 +35,11 @@ public:
                 std::ungetc(std::fgetc(output), output);
         }));
         char name[64];
-        for (double value; output && std::fscanf(output, "%63s %lf", name, &value) == 2;)
+        for (double value; output && std::fscanf(output, "%63s %lf", name, &value) == 2;) {
             samples[name].push_back(value);
+            if (std::string_view(name) == MeasuringTime)
+                firstLineTimes.back() -= value;
+        }
         if (!output || pclose(output) != 0 || samples.empty())
             throw std::runtime_error("This failed: " + command);
     }
@@ -83,6 +89,9 @@ Figures MeasureAll()
     Figures figures = parts.Medians();
     figures["modal_open_ratio"] = SlowestModalMilliseconds(figures) / 1000 / BenchGame::FrameSeconds;
     figures["first_frame_ms"] = game.MillisecondsToFirstLine();
+    figures["first_frame_number"] = game.Medians().at("frames");
+    figures["first_frame_measuring_ms"] = game.Medians().at(std::string(MeasuringTime));
+    figures["bare_frame_ms"] = bare.MillisecondsToFirstLine();
     figures["first_frame_ratio"] = game.MillisecondsToFirstLine() / bare.MillisecondsToFirstLine();
     figures["rss_over_bare_mb"] = figures.at("peak_mb") - bare.Medians().at("peak_mb");
     return figures;
