@@ -193,7 +193,8 @@ void Tour(TestGame& game)
 bool TrySaveInTheGame(Dice& dice)
 {
     // Several generations, because a tour takes as long as hundreds of the other trials.
-    std::string mutant = ToJson(SampleSave(dice));
+    const std::string sample = ToJson(SampleSave(dice));
+    std::string mutant = sample;
     for (int generation = 0; generation < 12; ++generation) {
         if (std::string next = MutateJson(mutant, dice); TryParse(next))
             mutant = std::move(next);
@@ -202,7 +203,8 @@ bool TrySaveInTheGame(Dice& dice)
     WriteFile(game.SaveFile(), mutant);
     game.Restart();
     Tour(game);
-    return true;
+    // A generation may also have parsed to the very record that it came from, with -0 in place of 0, say.
+    return ToJson(*TryParse(mutant)) != sample;
 }
 
 bool TryAnswersInTheGame(Dice& dice)
