@@ -37,11 +37,6 @@ constexpr std::string_view Overlays[] = {"VideoSurface",           "BootLoadingC
                                          "MissionsOverlay",        "EvolutionGuideOverlay",  "GameOverOverlay"};
 constexpr RunMode Modes[] = {RunMode::Classic, RunMode::Daily, RunMode::DropLimit};
 
-std::string NameOf(const GameObject& button)
-{
-    return button.Parent()->Name() + "/" + button.Name();
-}
-
 bool IsInARun()
 {
     return Engine::Scenes().ActiveSceneName() == SceneNames::Game;
@@ -180,10 +175,10 @@ void Monkey::TapButton()
         return TapAnywhere();
 
     // The less worn of two, so that what lies deep gets its turn.
-    const auto wear = [this](const GameObject* button) { return record.TapsByButton[NameOf(*button)]; };
+    const auto wear = [this](const GameObject* button) { return record.TapsByButton[PathOf(*button)]; };
     const GameObject& button = *std::ranges::min({dice.Pick(shownButtons), dice.Pick(shownButtons)}, {}, wear);
-    ++record.TapsByButton[NameOf(button)];
-    Trace("  " + NameOf(button));
+    ++record.TapsByButton[PathOf(button)];
+    Trace("  " + PathOf(button));
 
     const Vec2 middle = button.GetComponent<RectTransform>()->ScreenBox().Centre();
     for (int taps = dice.OneIn(10) ? 2 : 1; taps > 0; --taps) {

@@ -10,6 +10,9 @@
 
 namespace Vesperloom {
 
+/// Every name from the top of the scene down to the object, which tells apart two objects of the same name.
+std::string PathOf(const GameObject& object);
+
 /// The real engine with no window, on a clock and input that the test drives, and with the shipped resources.
 /// An error in the log fails the test, unless the test has taken it out of `Logged.Errors`.
 class TestEngine {

@@ -43,17 +43,17 @@ std::optional<int> LevelsSkipped(const GameObject& object, std::string_view path
     return std::nullopt;
 }
 
-std::string PathOf(const GameObject& object)
-{
-    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
-}
-
 bool IsWithin(const GameObject& inner, const GameObject& outer)
 {
     return &inner == &outer || (inner.Parent() && IsWithin(*inner.Parent(), outer));
 }
 
 } // namespace
+
+std::string PathOf(const GameObject& object)
+{
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
 
 GameObject* TestEngine::Find(std::string_view path)
 {
