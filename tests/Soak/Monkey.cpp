@@ -6,6 +6,7 @@
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/UiButton.h"
+#include "Meta/Progression.h"
 #include "Meta/WalletSyncService.h"
 #include "Presentation/Home/HomeSceneContext.h"
 #include "Screens/WellPlayedSave.h"
@@ -106,11 +107,19 @@ void Monkey::PlayUntil(int inputs)
 
 TestGameOptions Monkey::ChooseOptions()
 {
+    static const auto economy = Shipped<EconomyConfigSO>("EconomyConfig");
     const bool veteran = dice.OneIn(2);
+    // Most balances fall short of a booster, at once or after one, so that a shop which sold without the coins would
+    // take the balance below zero.
+    const int coins = dice.Pick({0, economy.RerollPrice - 1, 150, std::numeric_limits<int>::max()});
+    const auto wellPlayed = [coins](SaveData& save) {
+        WellPlayedSave(save);
+        save.Coins = coins;
+    };
     return {.scene = dice.OneIn(4) ? SceneNames::Bootstrap : SceneNames::Home,
-            .coins = dice.Pick({0, 150, std::numeric_limits<int>::max()}),
+            .coins = coins,
             .tutorialCompleted = veteran,
-            .save = veteran ? WellPlayedSave : nullptr,
+            .save = veteran ? std::function<void(SaveData&)>(wellPlayed) : nullptr,
             .rigs = surroundings.Rigs()};
 }
 

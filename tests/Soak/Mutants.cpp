@@ -24,11 +24,19 @@ namespace {
 
 constexpr const char* Expiry = "2099-01-01T00:00:00.250+01:00";
 
+const EconomyConfigSO& Economy()
+{
+    static const auto economy = Shipped<EconomyConfigSO>("EconomyConfig");
+    return economy;
+}
+
 /// A record with something in every field, of any schema.
 SaveData SampleSave(Dice& dice)
 {
     SaveData save;
     WellPlayedSave(save);
+    // A balance that falls short of a booster, so that a shop which sold without the coins would go below zero.
+    save.Coins = dice.Pick({0, Economy().RerollPrice - 1, Economy().RemovePrice - 1, save.Coins});
     save.SchemaVersion = dice.Pick({1, 6, 7, 9, SaveData::CurrentSchemaVersion});
     save.TutorialCompleted = true;
     save.Profile.LocalPlayerId = "0123456789abcdef0123456789abcdef";
@@ -40,9 +48,21 @@ SaveData SampleSave(Dice& dice)
     return save;
 }
 
+/// Buys as the shop does, which must take the price from the balance or else change nothing.
+void Buy(Progression& game, bool (CurrencyService::*tryBuy)(), int price)
+{
+    const int coins = game.Save.Coins;
+    const bool bought = (game.Currency.*tryBuy)();
+    Require(!bought || coins >= price, "A purchase was granted without the coins.");
+    Require(game.Save.Coins == (bought ? coins - price : coins), "A purchase took other than its price.");
+}
+
 /// Puts every progression service to work on the record.
 void PlayOn(Progression& game)
 {
+    // Before the run pays anything, so that the balance is still the one in the record.
+    Buy(game, &CurrencyService::TryBuyRemove, game.Economy.RemovePrice);
+    Buy(game, &CurrencyService::TryBuyReroll, game.Economy.RerollPrice);
     game.Missions.BeginRun("run", 1, game.Save.HighestDiscoveredLevel(game.Pieces));
     using enum GameplayStatType;
     for (const auto type : {RunStarted, PieceCreated, Merge, Awakening, ScoreChanged, Combo, RunCompleted}) {
@@ -50,8 +70,6 @@ void PlayOn(Progression& game)
         game.Bus.Publish(
             GameplayStatEvent::Create(type, "run", 1, 2, 50'000, 3, subject, 60, 40, 1, 50, RunMode::Daily));
     }
-    game.Currency.TryBuyRemove();
-    game.Currency.TryBuyReroll();
     game.Currency.TrySpendRemoveCharge();
     game.Currency.TrySpendRerollCharge();
     game.Daily.TryClaim();
@@ -91,8 +109,7 @@ bool TrySave(Dice& dice)
     const std::optional<SaveData> parsed = TryParse(mutant);
     Require(ToJson(loaded) == (parsed ? ToJson(*parsed) : backup), "The load gave neither the save nor its backup.");
 
-    static const auto economy = Shipped<EconomyConfigSO>("EconomyConfig");
-    Progression game(SaveMigrationService::Migrate(loaded, &economy));
+    Progression game(SaveMigrationService::Migrate(loaded, &Economy()));
     PlayOn(game);
     Require(IsSolvent(game.Save) || !IsSolvent(loaded), "A balance became negative.");
 
