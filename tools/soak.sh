@@ -32,13 +32,24 @@ export TMPDIR UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=handle_abort=1:inter
 # The processes fill the cores already, without threads of the software graphics driver.
 export LP_NUM_THREADS=0
 
-# trial <preset> <trial> <seed> <count> <figure>: a crash, a sanitizer's report or a hang adds one to the figure.
+# Each line of a figures file is a name and a whole number. Anything else there, such as a report that the test
+# support printed, is a fault.
+figure_line='^[a-z][A-Za-z0-9_]* -?(0|[1-9][0-9]{0,17})$'
+
+# trial <preset> <trial> <seed> <count> <figure>: a crash, a sanitizer's report, a hang or a line that is not a figure
+# adds one to the figure.
 trial() {
     local command=("build/$1/Soak" "$2" "$3" "$4") name=$logs/$2-$3
-    timeout --foreground "$time_limit" "${command[@]}" >"$name.figures" 2>"$name.log" || {
+    timeout --foreground "$time_limit" "${command[@]}" >"$name.out" 2>"$name.log" || {
         echo "FAULT: ended with status $?" >>"$name.log"
-        echo "$5 1" >>"$name.figures"
+        echo "$5 1" >>"$name.out"
     }
+    grep -E "$figure_line" "$name.out" >"$name.figures" || true
+    if grep -qvE "$figure_line" "$name.out"; then
+        grep -vE "$figure_line" "$name.out" | sed 's/^/FAULT: printed among the figures: /' >>"$name.log"
+        echo "$5 1" >>"$name.figures"
+    fi
+    rm "$name.out"
     if grep -q '^FAULT' "$name.log"; then
         echo "${command[*]} (see $name.log):"
         grep -m 5 -E '^FAULT|^SUMMARY|runtime error|what\(\)' "$name.log"
@@ -78,4 +89,7 @@ figure monkey_faults -eq 0
 figure mutants -ge "$mutants"
 figure mutant_faults -eq 0
 figure heap_growth_kb -le "$most_heap_growth_kb"
-((${total[heap_faults]:-0} == 0)) && $sound
+# Only a failed heap trial has this figure.
+total[heap_faults]=${total[heap_faults]:-0}
+figure heap_faults -eq 0
+$sound
