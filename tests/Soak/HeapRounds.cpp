@@ -53,6 +53,7 @@ void RunHeapRounds(int seed, int rounds)
             warm = LiveHeapKb();
     }
     PrintFigure("heap_growth_kb", LiveHeapKb() - warm);
+    RequireCleanShutDown(game);
 }
 
 } // namespace Vesperloom

@@ -103,6 +103,7 @@ void Monkey::PlayUntil(int inputs)
         RequirePlayable(game);
         RequireCleanLog(game);
     }
+    RequireCleanShutDown(game);
 }
 
 TestGameOptions Monkey::ChooseOptions()

@@ -205,6 +205,7 @@ void Tour(TestGame& game)
     FinishRun(game);
     game.WaitForNetwork();
     RequireCleanLog(game);
+    RequireCleanShutDown(game);
 }
 
 bool TrySaveInTheGame(Dice& dice)

@@ -120,6 +120,12 @@ void RequireCleanLog(TestGame& game)
         Require(false, "The game logged an error: " + error);
 }
 
+void RequireCleanShutDown(TestGame& game)
+{
+    game.StopEngine();
+    RequireCleanLog(game);
+}
+
 bool IsWithinReach(const GameObject& object)
 {
     const Vec2 middle = object.GetComponent<RectTransform>()->ScreenBox().Centre();

@@ -22,6 +22,9 @@ bool IsSolvent(const SaveData& save);
 /// Takes the errors out of the log. An exception that the engine has caught is among them.
 void RequireCleanLog(TestGame& game);
 
+/// Ends the game as a killed process would, and takes out the errors that it logged on its way.
+void RequireCleanShutDown(TestGame& game);
+
 /// Whether a tap on the middle of the object would reach it.
 bool IsWithinReach(const GameObject& object);
 
