@@ -110,6 +110,7 @@ TestGameOptions Monkey::ChooseOptions()
 {
     static const auto economy = Shipped<EconomyConfigSO>("EconomyConfig");
     const bool veteran = dice.OneIn(2);
+    const char* scene = dice.OneIn(4) ? SceneNames::Bootstrap : SceneNames::Home;
     // Most balances fall short of a booster, at once or after one, so that a shop which sold without the coins would
     // take the balance below zero.
     const int coins = dice.Pick({0, economy.RerollPrice - 1, 150, std::numeric_limits<int>::max()});
@@ -117,7 +118,7 @@ TestGameOptions Monkey::ChooseOptions()
         WellPlayedSave(save);
         save.Coins = coins;
     };
-    return {.scene = dice.OneIn(4) ? SceneNames::Bootstrap : SceneNames::Home,
+    return {.scene = scene,
             .coins = coins,
             .tutorialCompleted = veteran,
             .save = veteran ? std::function<void(SaveData&)>(wellPlayed) : nullptr,
