@@ -17,6 +17,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Half a minute of frames at the intended rate. A start that shows nothing for so long has failed.
+constexpr int MostFlatFrames = 1800;
+
+[[noreturn]] void Fail(const char* why)
+{
+    std::fprintf(stderr, "First frame probe: %s\n", why);
+    std::_Exit(EXIT_FAILURE);
+}
+
 /// Every pixel, so that a small picture on a plain ground still counts. Alpha is never shown, so it is not compared.
 bool IsFlat(SDL_Window* window)
 {
@@ -26,12 +35,17 @@ bool IsFlat(SDL_Window* window)
     static std::vector<std::uint32_t> pixels;
     pixels.resize(static_cast<std::size_t>(width) * height);
 
+    // Only the reading's own errors count here.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    if (glGetError() != GL_NO_ERROR)
+        Fail("the frame could not be read back.");
 
     constexpr std::uint32_t colour = 0x00ff'ffff;
     const std::uint32_t first = pixels.empty() ? 0 : pixels.front() & colour;
@@ -58,6 +72,8 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
     ++frames;
 
     swap(window);
+    if (flat && frames >= MostFlatFrames)
+        Fail("no frame showed a picture.");
     if (flat)
         return;
     glFinish();
